@@ -375,12 +375,12 @@ void RookSdkAdaptor::onAnnotationReceiveLine(const RookSDK::IOvPaintLineParam &l
 void RookSdkAdaptor::onLogUploadResult(const RookSDK::OvLogUploadResult &result)
 {
     if (result.code != 0) {
-        emit sigLogUploadResult(result.kind, false, QString());
         emit sigUplogResult(false, QString());
+        emit sigLogUploadResult(result.kind, false, QString());
         return;
     }
-    emit sigLogUploadResult(result.kind, true, fromUtf8(result.id));
     emit sigUplogResult(true, fromUtf8(result.id));
+    emit sigLogUploadResult(result.kind, true, fromUtf8(result.id));
     if (result.kind == RookSDK::OvLogUploadType_CrashDumps)
         m_removeCrashDumps();
 }

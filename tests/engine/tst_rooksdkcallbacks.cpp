@@ -44,7 +44,7 @@ void TestRookSdkCallbacks::everySignalArgumentIsARegisteredMetatype()
                      (method.methodSignature() + " " + types.at(p)).constData());
         }
     }
-    QCOMPARE(signalCount, 141);
+    QCOMPARE(signalCount, 142);
 }
 
 void TestRookSdkCallbacks::callbacksAfterShutdownAreConvertedWithoutLogging()

@@ -478,10 +478,11 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
             result.id = "L-1";
             c.onLogUploadResult(result);
         },
-        {"sigUplogResult"},
+        {"sigUplogResult", "sigLogUploadResult"},
         [](const Deliveries &s, const Deliveries &) {
             QCOMPARE(arg<bool>(s, 0, 0), true);
             QCOMPARE(arg<QString>(s, 0, 1), QStringLiteral("L-1"));
+            QCOMPARE(arg<int>(s, 1, 0), int(OvLogUploadType_Logs));
         });
     addRow(
         "onLogUploadProgressChanged", [](IRookSDKCallbacks &c) { c.onLogUploadProgressChanged(50); },

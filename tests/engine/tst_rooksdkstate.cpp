@@ -896,6 +896,8 @@ void TestRookSdkState::otherUploadsRemoveNoDumps()
     deliver();
     QCOMPARE(m_dumpRemovals, 0);
     QCOMPARE(m_signals->deliveries.value(0).args, reported);
+    // The same end again with its kind, for the one who started that upload.
+    QCOMPARE(m_signals->deliveries.value(1).args, QVariantList{kind} + reported);
 }
 
 void TestRookSdkState::profilePictureCopyIsRemovedAfterTheUpload()
