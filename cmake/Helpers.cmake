@@ -193,7 +193,11 @@ function(tamaro_add_test name)
     else()
         add_test(NAME ${name} COMMAND ${command} ${class})
     endif()
-    set(env "QTWEBENGINE_DISABLE_SANDBOX=1" "TAMARO_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+    # No unit reaches the machine's own buses (the keep-awake locks would go to its login manager and screen
+    # saver); a unit that needs a bus starts its own.
+    set(env "QTWEBENGINE_DISABLE_SANDBOX=1" "TAMARO_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
+        "DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/tamaro-system-bus"
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tamaro-session-bus")
     if(ARG_X11)
         # Xvfb has no GPU; the web engine then draws in software.
         list(APPEND env "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu")

@@ -15,6 +15,7 @@ packages=(
     librsvg2-bin dpkg-dev file desktop-file-utils xdg-utils
     libqrencode-dev
     libsecret-1-dev gnome-keyring
+    libxss-dev
 )
 
 missing=()

@@ -98,6 +98,8 @@ const LoginErrorText kLoginErrorTexts[] = {
     {4121, "该终端只能观看，不能呼叫", false},
     {5001, "这台青禾不是由您管理或者您不是青禾家庭圈成员", false},
     {5003, "您不是该会议室的管理员", false},
+    // A token the server refused (a launch link's, a stored one): the account rules' own text.
+    {5705, QT_TRANSLATE_NOOP("ErrorCodeHelper", "您的登录认证已经失效，请重新登录"), true},
     {7003, "您和要添加的成员在不同的模式下", false},
     {8001, "您搜索的青禾尚未绑定", false},
     {8002, "无效的号码, 请重新输入", false},

@@ -1471,6 +1471,10 @@
         <source>协助处理</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>您的登录认证已经失效，请重新登录</source>
+        <translation>Your login authentication has expired. Please login again</translation>
+    </message>
 </context>
 <context>
     <name>FaceOptionsDialog</name>
@@ -5772,13 +5776,6 @@ blocks the voices around you</translation>
     <message>
         <source>使用SSO登录</source>
         <translation>SSO Login</translation>
-    </message>
-</context>
-<context>
-    <name>OvPassWordDialog</name>
-    <message>
-        <source>密码输入有误，请重新输入</source>
-        <translation>Incorrect password, please try again. </translation>
     </message>
 </context>
 <context>

@@ -1471,6 +1471,10 @@
         <source>协助处理</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>您的登录认证已经失效，请重新登录</source>
+        <translation type="unfinished">您的登录认证已经失效，请重新登录</translation>
+    </message>
 </context>
 <context>
     <name>FaceOptionsDialog</name>
@@ -5768,13 +5772,6 @@
     <message>
         <source>使用SSO登录</source>
         <translation>使用SSO登录</translation>
-    </message>
-</context>
-<context>
-    <name>OvPassWordDialog</name>
-    <message>
-        <source>密码输入有误，请重新输入</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,8 @@ class Journey:
         with os.fdopen(read_end) as pipe:
             address = pipe.readline().strip()
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        # The client's keep-awake locks never reach the machine's own login manager.
+        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.tmp, "no-system-bus")
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
         os.environ["XDG_RUNTIME_DIR"] = self.runtime
         # What a screen reader does on start: the toolkits then publish their widgets.

@@ -112,7 +112,7 @@ public:
     // Native messages of the window; X11 sends none the helper needs, so it never consumes one.
     bool nativeEvent(const QByteArray &eventType, void *message, long *result);
 
-    // System events. X11 has no suspend source: handleDormancy is driven by tests and future sources.
+    // System events: the machine's suspend and resume, from logind once the window has shown.
     void handleDormancy(bool dormant);
     void handleDisplayChange();
     void handleDeviceChange();

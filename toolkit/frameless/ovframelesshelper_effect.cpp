@@ -7,6 +7,7 @@
 #include "ovuicompat.h"
 
 #include <ovsysteminfo.h>
+#include <ovsystemsleep.h>
 
 #include <QApplication>
 #include <QPainter>
@@ -240,6 +241,8 @@ void OvFramelessHelper::handleShow()
         }
         connect(qApp, &QGuiApplication::screenAdded, this, &OvFramelessHelper::onScreenAdded);
         connect(qApp, &QGuiApplication::screenRemoved, this, &OvFramelessHelper::onScreenRemoved);
+        connect(OvSystemSleep::instance(), &OvSystemSleep::sleepChanged, this,
+                &OvFramelessHelper::handleDormancy);
         // X11 reports display changes as geometry changes of the screens.
         const QList<QScreen *> screens = QGuiApplication::screens();
         for (QScreen *screen : screens)

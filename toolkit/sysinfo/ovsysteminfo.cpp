@@ -1,5 +1,7 @@
 #include "ovsysteminfo.h"
 
+#include "ovkeepawake.h"
+
 #include <windowsystem.h>
 
 #include <QDir>
@@ -202,9 +204,10 @@ bool OvSystemInfo::isSupportOpenGL()
 
 void OvSystemInfo::setSystemRequiredFlags(SystemRequiredFlags flags)
 {
-    // The desktop keeps its own idle policy here; the client only records what it asks for.
-    g_systemRequired.store(flags.testFlag(ResetRequired) ? 0
-                                                         : int(flags & (DisplayRequired | SystemRequired)));
+    const SystemRequiredFlags kept =
+        flags.testFlag(ResetRequired) ? SystemRequiredFlags() : flags & (DisplayRequired | SystemRequired);
+    g_systemRequired.store(int(kept));
+    OvKeepAwake::instance()->require(kept.testFlag(SystemRequired), kept.testFlag(DisplayRequired));
 }
 
 OvSystemInfo::SystemRequiredFlags OvSystemInfo::systemRequiredFlags()

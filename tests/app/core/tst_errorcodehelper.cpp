@@ -324,6 +324,7 @@ void TestErrorCodeHelper::loginErrorTexts_data()
         << 2009 << QStringLiteral("登录手机号冲突，请使用“+国家码-手机号”的模式输入，如“+86-13812345678”。");
     QTest::newRow("large code") << 40000017 << translated("账号已停用，如需恢复请联系管理员！");
     QTest::newRow("e-mail exists") << 600001 << QStringLiteral("邮箱已存在");
+    QTest::newRow("refused token") << 5705 << translated("您的登录认证已经失效，请重新登录");
 }
 
 void TestErrorCodeHelper::loginErrorTexts()
