@@ -99,6 +99,18 @@ bool OvHomeJoinRoad::ensureMeetingWindow(bool windowMode)
     return true;
 }
 
+// A start from home while a meeting runs (a second click falling through a prompt that just closed onto the
+// home window under it) would hang that meeting up without asking: it is not taken, and the meeting comes
+// forward.
+bool OvHomeJoinRoad::refusedDuringMeeting(const char *road)
+{
+    if (!m_meetingWindow || m_meetingWindow->isMeetingFinished())
+        return false;
+    logMessage("UI", 2, "%s: a meeting runs, the start is not taken", road);
+    m_meetingWindow->activateWindow();
+    return true;
+}
+
 void OvHomeJoinRoad::prepareStart(bool hideHome, bool hideHostPopup)
 {
     OvHomeWidget *home = m_host->roadHome();
@@ -140,6 +152,8 @@ void OvHomeJoinRoad::startJoin(const QString &callNumber, const QString &name, c
                                bool videoMute, bool audioMute)
 {
     mustBeOnGuiThread("OvHomeJoinRoad::startJoin");
+    if (refusedDuringMeeting("OvHomeJoinRoad::startJoin"))
+        return;
     if (OvHomeWidget_JoinMeeting *join = m_host->roadJoinWindow())
         join->closeJoinWindow();
     m_lastJoinVideoMute = videoMute;
@@ -156,6 +170,8 @@ void OvHomeJoinRoad::startJoin(const QString &callNumber, const QString &name, c
 void OvHomeJoinRoad::startMeeting(const QString &callNumber)
 {
     mustBeOnGuiThread("OvHomeJoinRoad::startMeeting");
+    if (refusedDuringMeeting("OvHomeJoinRoad::startMeeting"))
+        return;
     prepareStart(true);
     m_meetingWindow->makeCall({callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
                                isCameraMuteDefault(), isMicMuteDefault(), QStringLiteral(""),
@@ -173,6 +189,8 @@ void OvHomeJoinRoad::startScheduledMeetingWith(const QString &callNumber, const 
                                                bool videoMute, bool audioMute)
 {
     mustBeOnGuiThread("OvHomeJoinRoad::startScheduledMeeting");
+    if (refusedDuringMeeting("OvHomeJoinRoad::startScheduledMeeting"))
+        return;
     m_host->roadCloseScheduleNotice();
     QTimer::singleShot(200, this, [this] {
         if (OvHomeWidget *home = m_host->roadHome())
@@ -199,6 +217,8 @@ void OvHomeJoinRoad::startFromPage(const QString &callNumber, const QString &sch
                                    const QString &startTime)
 {
     mustBeOnGuiThread("OvHomeJoinRoad::startFromPage");
+    if (refusedDuringMeeting("OvHomeJoinRoad::startFromPage"))
+        return;
     if (OvHomeWidget *home = m_host->roadHome())
         home->hide();
     m_host->roadReleaseHostControl();
@@ -224,6 +244,8 @@ void OvHomeJoinRoad::startFromPage(const QString &callNumber, const QString &sch
 void OvHomeJoinRoad::startQuickMeeting()
 {
     mustBeOnGuiThread("OvHomeJoinRoad::startQuickMeeting");
+    if (refusedDuringMeeting("OvHomeJoinRoad::startQuickMeeting"))
+        return;
     prepareStart(true);
     m_meetingWindow->makeCall({m_adaptor->meetingRoomNumber.get(), m_adaptor->displayName.get(),
                                m_adaptor->meetingRoomPassword.get(), isCameraMuteDefault(),
@@ -236,6 +258,8 @@ void OvHomeJoinRoad::startLive(const QString &callNumber, const QString &liveId,
                                const QString &liveManagerUrl)
 {
     mustBeOnGuiThread("OvHomeJoinRoad::startLive");
+    if (refusedDuringMeeting("OvHomeJoinRoad::startLive"))
+        return;
     prepareStart(true, false);
     m_meetingWindow->setLiveUrl(liveManagerUrl);
     m_meetingWindow->makeCall({callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
@@ -259,7 +283,7 @@ void OvHomeJoinRoad::startShare(const QString &callNumber, int type)
         m_shareStartFailed = true;
         return;
     }
-    if (type != ShareScreenParam::StartShare)
+    if (type != ShareScreenParam::StartShare || refusedDuringMeeting("OvHomeJoinRoad::startShare"))
         return;
     m_shareStartFailed = false;
     m_host->roadReleaseHostControl();

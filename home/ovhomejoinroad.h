@@ -105,6 +105,7 @@ private:
     QString passwordFor(const QString &callNumber, const QString &otherwise) const;
     // The shared steps before a call: hide home, drop the host-control window and hide the host window's,
     // make the meeting window.
+    bool refusedDuringMeeting(const char *road);
     void prepareStart(bool hideHome, bool hideHostPopup = true);
     bool ensureMeetingWindow(bool windowMode);
     void startScheduledMeetingWith(const QString &callNumber, const QString &scheduleId, bool videoMute,

@@ -41,7 +41,7 @@ public:
     void setSchemeTopic(const QString &text) override { topic = text; }
     void setQuitWhenCallFinish(bool quit) override { quitWhenFinished = quit; }
     void showWindow() override { ++shown; }
-    void activateWindow() override {}
+    void activateWindow() override { ++activations; }
     void hideWindow() override {}
     bool setWhiteBoardSavePath(const QString &) override { return true; }
     bool setInviteVisible(bool) override { return true; }
@@ -62,6 +62,7 @@ public:
     QString topic;
     bool quitWhenFinished = false;
     bool finished = false;
+    int activations = 0;
     bool compereVisible = false;
     int shown = 0;
     int invited = 0;

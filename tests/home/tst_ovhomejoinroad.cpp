@@ -174,18 +174,25 @@ void TestOvHomeJoinRoad::startTable()
     QFETCH(QString, name);
     QFETCH(QString, scheduleId);
     makeRoad();
-    if (slot == QLatin1String("join"))
-        m_road->startJoin(number, name, scheduleId, true, false);
-    else if (slot == QLatin1String("settings"))
-        m_road->startMeeting(number);
-    else if (slot == QLatin1String("schedule"))
-        m_road->startScheduledMeeting(number, scheduleId);
-    else if (slot == QLatin1String("contacts"))
-        m_road->startFromPage(number, scheduleId, QStringLiteral("typed"), QString());
-    else if (slot == QLatin1String("quick"))
-        m_road->startQuickMeeting();
-    else
-        m_road->onInvitedToMeeting(number, name);
+    const auto start = [&] {
+        if (slot == QLatin1String("join"))
+            m_road->startJoin(number, name, scheduleId, true, false);
+        else if (slot == QLatin1String("settings"))
+            m_road->startMeeting(number);
+        else if (slot == QLatin1String("schedule"))
+            m_road->startScheduledMeeting(number, scheduleId);
+        else if (slot == QLatin1String("contacts"))
+            m_road->startFromPage(number, scheduleId, QStringLiteral("typed"), QString());
+        else if (slot == QLatin1String("quick"))
+            m_road->startQuickMeeting();
+        else
+            m_road->onInvitedToMeeting(number, name);
+    };
+    start();
+    // The same start again while that meeting runs (a click falling through a closed prompt) hangs
+    // nothing up: the meeting comes forward.
+    start();
+    QCOMPARE(m_windows.first()->activations, slot == QLatin1String("invited") ? 0 : 1);
     QCOMPARE(m_windows.size(), 1);
     QCOMPARE(m_windows.first()->calls.size(), 1);
     const RecordingMeetingWindow::Call call = m_windows.first()->calls.first();
