@@ -110,8 +110,9 @@ class JourneyFailure(AssertionError):
 
 class Journey:
     def __init__(self, script, compositor=False, participants=None, env=None, screen=SCREEN, dpi=96,
-                 time_scale=None):
-        self.name = os.path.splitext(os.path.basename(script))[0]
+                 time_scale=None, variant=None):
+        # A script that walks its road in several set-ups names each run by its variant.
+        self.name = os.path.splitext(os.path.basename(script))[0] + (f"-{variant}" if variant else "")
         self.compositor = compositor
         self.extra_env = dict(env or {})
         if participants is not None:
