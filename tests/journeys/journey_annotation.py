@@ -21,84 +21,89 @@ def red_at(j, x, y):
     return any(reddish(j.pixel(x + dx, y + dy)) for dx in (-1, 0, 1) for dy in (-2, -1, 0, 1, 2))
 
 
-with Journey(__file__, compositor=True) as j:
-    target = os.path.join(j.home, "annotation-pictures")  # a name no other folder in the tree has
-    os.makedirs(target)
-    j.launch(demo_link(number="100200300"))
-    meeting = j.wait_window("MeetingWindow", timeout=20)
-    joined = j.log_mark()
-    j.wait_log(r"call 100200300 connected")
-    j.wait_online()
-    j.click(j.find("共享", within=meeting))
-    j.click(j.find("当前屏幕"), double=True)
-    j.wait_log(r"startContentSharing .*annotate:1", after=joined)
-    j.wait_log(r"Alice Zhang annotates the shared screen", after=joined, timeout=10)
-    # The overlay covers the screen: the stroke crosses its middle, from a tenth to nine tenths.
-    j.wait_until(lambda: red_at(j, 960, 540) and red_at(j, 250, 540), 5, "Alice's stroke across the middle")
-    j.shot("alice-stroke")
-    j.wait_until(lambda: not red_at(j, 250, 540) and red_at(j, 960, 540), 8, "the left third erased")
-    j.shot("left-third-erased")
-    j.wait_log(r"Bob Li clears the annotation", after=joined, timeout=10)
-    j.wait_until(lambda: not red_at(j, 960, 540), 5, "Bob's clean")
-    j.shot("cleared")
+def walk(compositor):
+    with Journey(__file__, compositor=compositor, variant="composited" if compositor else "plain") as j:
+        target = os.path.join(j.home, "annotation-pictures")  # a name no other folder in the tree has
+        os.makedirs(target)
+        j.launch(demo_link(number="100200300"))
+        meeting = j.wait_window("MeetingWindow", timeout=20)
+        joined = j.log_mark()
+        j.wait_log(r"call 100200300 connected")
+        j.wait_online()
+        j.click(j.find("共享", within=meeting))
+        j.click(j.find("当前屏幕"), double=True)
+        j.wait_log(r"startContentSharing .*annotate:1", after=joined)
+        j.wait_log(r"Alice Zhang annotates the shared screen", after=joined, timeout=10)
+        # The overlay covers the screen: the stroke crosses its middle, from a tenth to nine tenths.
+        j.wait_until(lambda: red_at(j, 960, 540) and red_at(j, 250, 540), 5, "Alice's stroke across the middle")
+        j.shot("alice-stroke")
+        j.wait_until(lambda: not red_at(j, 250, 540) and red_at(j, 960, 540), 8, "the left third erased")
+        j.shot("left-third-erased")
+        j.wait_log(r"Bob Li clears the annotation", after=joined, timeout=10)
+        j.wait_until(lambda: not red_at(j, 960, 540), 5, "Bob's clean")
+        j.shot("cleared")
 
-    # The share toolbar's "标注" brings the annotation toolbar; the pencil is chosen. The share toolbar
-    # folds up after a while: the pointer over it unfolds it, and the click waits until it shows.
-    caption = j.find("标注", role="label")
-    j.move(*caption.centre)
-    j.wait_until(lambda: sum(j.dominant_colour(caption)[:3]) < 300, 5, "the share toolbar unfolded")
-    j.click(caption)
-    bar = j.wait_window("Annotation_ToolBar")
-    j.check((bar.w, bar.h) == (432, 78), f"the annotation toolbar is 432 x 78, not {bar.w} x {bar.h}")
-    j.shot("toolbar")
-    j.drag([(700, 700), (1000, 760), (1200, 700)])
-    j.wait_until(lambda: red_at(j, 1000, 760), 5, "the pencil's stroke")
-    j.shot("pencil-stroke")
-    # The overlay takes the pointer while the pencil draws; both toolbars lie above it and take clicks.
-    def above_overlay():
-        stacking = {w.role: w.stacking for w in j.windows()}
-        return all(stacking.get(role, -1) > stacking.get("Annotation", 0)
-                   for role in ("Annotation_ToolBar", "ShareToolbar"))
-    j.wait_until(above_overlay, 5, "the toolbars above the drawing overlay")
-    mark = j.log_mark()
-    j.click(j.find("暂停共享"))
-    j.wait_log(r"pauseContentCapture", after=mark)
-    j.click(j.find("继续共享"))
-    j.wait_log(r"resumeContentCapture", after=mark)
+        # The share toolbar's "标注" brings the annotation toolbar; the pencil is chosen. The share toolbar
+        # folds up after a while: the pointer over it unfolds it, and the click waits until it shows.
+        caption = j.find("标注", role="label")
+        j.move(*caption.centre)
+        j.wait_until(lambda: sum(j.dominant_colour(caption)[:3]) < 300, 5, "the share toolbar unfolded")
+        j.click(caption)
+        bar = j.wait_window("Annotation_ToolBar")
+        j.check((bar.w, bar.h) == (432, 78), f"the annotation toolbar is 432 x 78, not {bar.w} x {bar.h}")
+        j.shot("toolbar")
+        j.drag([(700, 700), (1000, 760), (1200, 700)])
+        j.wait_until(lambda: red_at(j, 1000, 760), 5, "the pencil's stroke")
+        j.shot("pencil-stroke")
+        # The overlay takes the pointer while the pencil draws; both toolbars lie above it and take clicks.
+        def above_overlay():
+            stacking = {w.role: w.stacking for w in j.windows()}
+            return all(stacking.get(role, -1) > stacking.get("Annotation", 0)
+                       for role in ("Annotation_ToolBar", "ShareToolbar"))
+        j.wait_until(above_overlay, 5, "the toolbars above the drawing overlay")
+        mark = j.log_mark()
+        j.click(j.find("暂停共享"))
+        j.wait_log(r"pauseContentCapture", after=mark)
+        j.click(j.find("继续共享"))
+        j.wait_log(r"resumeContentCapture", after=mark)
 
-    # "清除" asks first; confirmed, it clears for everybody.
-    mark = j.log_mark()
-    j.click(j.find("清除", within=bar))
-    notice = j.wait_window("paint_toolbar_notice")
-    j.wait_text("清除提示")
-    j.wait_text("您将清除所有人的标注内容，请确认是否继续？")
-    j.shot("clear-question")
-    j.click(j.find("确定", within=notice))
-    j.wait_log(r"cleanAnnotation", after=mark)
-    j.wait_window_gone("paint_toolbar_notice")
-    j.wait_until(lambda: not red_at(j, 1000, 760), 5, "the own stroke cleared")
-    j.shot("cleared-by-me")
+        # "清除" asks first; confirmed, it clears for everybody.
+        mark = j.log_mark()
+        j.click(j.find("清除", within=bar))
+        notice = j.wait_window("paint_toolbar_notice")
+        j.wait_text("清除提示")
+        j.wait_text("您将清除所有人的标注内容，请确认是否继续？")
+        j.shot("clear-question")
+        j.click(j.find("确定", within=notice))
+        j.wait_log(r"cleanAnnotation", after=mark)
+        j.wait_window_gone("paint_toolbar_notice")
+        j.wait_until(lambda: not red_at(j, 1000, 760), 5, "the own stroke cleared")
+        j.shot("cleared-by-me")
 
-    # "保存" opens the folder chooser, open on the home folder; OK on a folder there makes the dated folder
-    # with the picture inside it.
-    j.click(j.find("保存", within=bar))
-    chooser = j.wait_window("annotation_toolbar_save")
-    j.check((chooser.w, chooser.h) == (400, 424), f"the chooser is 400 x 424, not {chooser.w} x {chooser.h}")
-    j.wait_text("浏览文件夹", within=chooser)
-    j.wait_text("请选择您需要的目的文件夹：", within=chooser)
-    j.find("annotation-pictures", within=chooser)
-    j.shot("folder-chooser")
+        # "保存" opens the folder chooser, open on the home folder; OK on a folder there makes the dated folder
+        # with the picture inside it.
+        j.click(j.find("保存", within=bar))
+        chooser = j.wait_window("annotation_toolbar_save")
+        j.check((chooser.w, chooser.h) == (400, 424), f"the chooser is 400 x 424, not {chooser.w} x {chooser.h}")
+        j.wait_text("浏览文件夹", within=chooser)
+        j.wait_text("请选择您需要的目的文件夹：", within=chooser)
+        j.find("annotation-pictures", within=chooser)
+        j.shot("folder-chooser")
 
-    def folder_chosen():
-        item = j.find("annotation-pictures", within=chooser)
-        if "selected" in item.states:
-            return True
-        j.click(item)  # the tree may still have been filling and moving under the pointer
-        return False
-    j.wait_until(folder_chosen, 10, "the folder chosen in the tree")
-    j.click(j.find("确定", within=chooser))
-    j.wait_window_gone("annotation_toolbar_save")
-    pictures = lambda: glob.glob(os.path.join(target, "演示用户的会议室_标注图片_*", "*.png"))
-    j.wait_until(lambda: pictures(), 10, "the picture in a new dated folder")
-    j.wait_window("Annotation_ToolBar")
-    j.shot("saved")
+        def folder_chosen():
+            item = j.find("annotation-pictures", within=chooser)
+            if "selected" in item.states:
+                return True
+            j.click(item)  # the tree may still have been filling and moving under the pointer
+            return False
+        j.wait_until(folder_chosen, 10, "the folder chosen in the tree")
+        j.click(j.find("确定", within=chooser))
+        j.wait_window_gone("annotation_toolbar_save")
+        pictures = lambda: glob.glob(os.path.join(target, "演示用户的会议室_标注图片_*", "*.png"))
+        j.wait_until(lambda: pictures(), 10, "the picture in a new dated folder")
+        j.wait_window("Annotation_ToolBar")
+        j.shot("saved")
+
+
+for compositor in (True, False):
+    walk(compositor)
