@@ -19,13 +19,14 @@ def menu_faults(j, entry):
     return faults
 
 
-def check_menu(j, meeting, label):
+def check_menu(j, meeting, label, close=True):
     j.click(j.find("更多", within=meeting))
     entry = j.find("设置", role="push button", timeout=5)
-    faults = j.wait_until(lambda: not menu_faults(j, entry), 3, f"the more menu painted ({label})")
+    j.wait_until(lambda: not menu_faults(j, entry), 3, f"the more menu painted ({label})")
     j.shot(f"more-menu-{label}")
-    j.click(j.find("更多", within=meeting))
-    j.wait_gone("设置", role="push button", timeout=5)
+    if close:
+        j.click(j.find("更多", within=meeting))
+        j.wait_gone("设置", role="push button", timeout=5)
 
 
 def walk(compositor):
@@ -40,7 +41,8 @@ def walk(compositor):
         check_menu(j, meeting, "during-share")
         j.wait_log(r"Alice Zhang stops sharing", after=joined, timeout=40)
         j.wait_gone(match="您正在观看Alice Zhang的共享", timeout=10)
-        check_menu(j, meeting, "after-share")
+        # The script's whiteboard comes up a moment later over the meeting: the menu is left open.
+        check_menu(j, meeting, "after-share", close=False)
 
 
 for compositor in (True, False):
