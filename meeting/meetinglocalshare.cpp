@@ -1020,8 +1020,8 @@ void MeetingLocalShare::setShareToolbarKeepVisible(bool keep)
 
 void MeetingLocalShare::raiseShareToolbar()
 {
-    if (m_shareToolbar && m_shareToolbar->isVisible())
-        m_shareToolbar->raise();
+    if (m_shareToolbar)
+        m_shareToolbar->raiseWithStrip();
 }
 
 void MeetingLocalShare::setShareToolbarParticipants(int count, bool host)
