@@ -154,8 +154,7 @@ class Journey:
         self._start_session_bus()
         self._start_window_manager()
         if self.compositor:
-            self._spawn("xcompmgr", ["xcompmgr"])
-            self.wait_until(lambda: self._selection_owned("_NET_WM_CM_S0"), 10, "the compositing manager")
+            self.start_compositor()
         return self
 
     def __exit__(self, kind, value, tb):
@@ -216,6 +215,11 @@ class Journey:
                         "variant:boolean:true"], env=self.env, check=True, stdout=subprocess.DEVNULL)
         # The registry starts on its first question; the client registers with it at start-up only.
         self._accessibility().applications()
+
+    def start_compositor(self):
+        """Starts the compositing manager, also in the middle of a journey, as a user may."""
+        self._spawn("xcompmgr", ["xcompmgr"])
+        self.wait_until(lambda: self._selection_owned("_NET_WM_CM_S0"), 10, "the compositing manager")
 
     def _start_window_manager(self):
         self._spawn("openbox", ["openbox", "--sm-disable"])

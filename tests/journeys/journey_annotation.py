@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Annotation on the own screen share, with and without a compositing manager: Alice's red stroke crosses the
+"""Annotation on the own screen share, with and without a compositing manager and with one started in the
+meeting: Alice's red stroke crosses the
 middle of the shared screen while the screen stays in sight around it, its left third goes, then all of it when
 Bob clears; the share toolbar's "标注" brings the annotation toolbar, whose
 pencil draws while its buttons take clicks; "清除" asks first; "保存" opens the folder chooser and the picture
@@ -52,8 +53,9 @@ def unfold_share_toolbar(j):
                  "the share toolbar unfolded")
 
 
-def walk(compositor):
-    with Journey(__file__, compositor=compositor, variant="composited" if compositor else "plain") as j:
+def walk(mode):
+    with Journey(__file__, compositor=mode == "composited", variant=mode) as j:
+        compositor = mode != "plain"
         target = os.path.join(j.home, "annotation-pictures")  # a name no other folder in the tree has
         os.makedirs(target)
         backdrop(j)
@@ -62,6 +64,8 @@ def walk(compositor):
         joined = j.log_mark()
         j.wait_log(r"call 100200300 connected")
         j.wait_online()
+        if mode == "late":
+            j.start_compositor()
         j.click(j.find("共享", within=meeting))
         j.click(j.find("当前屏幕"), double=True)
         j.wait_log(r"startContentSharing .*annotate:1", after=joined)
@@ -145,5 +149,5 @@ def walk(compositor):
         j.shot("saved")
 
 
-for compositor in (True, False):
-    walk(compositor)
+for mode in ("composited", "plain", "late"):
+    walk(mode)
