@@ -3,7 +3,6 @@
 #include "windowsystem.h"
 
 #include <QHash>
-#include <QPointer>
 
 class PointerCatcher;
 class QSocketNotifier;
