@@ -80,6 +80,10 @@ int main(int argc, char *argv[])
     // These precede the application object: web views share the GUI's GL context (reserved now, made
     // when the first page needs it, just before the web engine's module is loaded).
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // A native video window keeps its siblings as they are: made native too, a pop-up carried over the
+    // video became a window of its own, painted from the wrong place of its parent's pixels without a
+    // compositing manager.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     OvGLShareContext::reserve();
     const QString appName = OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameEn"));
 

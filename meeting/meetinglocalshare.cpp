@@ -435,12 +435,13 @@ void MeetingLocalShare::OpenShare()
     const int kind = m_chosenSource.type;
     if (kind == 5) {
         if (!m_shareFocusWidget) {
+            // The frame of a shared window shows nothing: it only holds the annotation over that window.
             m_shareFocusWidget = new ShareItemFocusWidget(nullptr, false, true);
             bindFrameAnnotation(false);
-            m_shareFocusWidget->show();
+            followSharedWindow();
         }
     } else if (kind != 4 && kind != 6) {
-        if (!m_shareFocusWidget && WindowSystem::instance()->compositionEnabled()) {
+        if (!m_shareFocusWidget) {
             m_shareFocusWidget = new ShareItemFocusWidget(nullptr, kind == 2, false);
             QObject::connect(
                 m_shareFocusWidget, &ShareItemFocusWidget::focusWidgetWillMove, &m_context, [this] {
@@ -751,8 +752,19 @@ void MeetingLocalShare::onAppArea(int x, int y, int width, int height)
 
 void MeetingLocalShare::onClockTick()
 {
-    if (m_host->shareData()->shareState().shareKind == 2 && m_chosenSource.type == 5)
+    if (m_host->shareData()->shareState().shareKind == 2 && m_chosenSource.type == 5) {
         m_engine->queryAppWindowVisibleArea(m_chosenSource.windowId);
+        followSharedWindow();
+    }
+}
+
+// The overlay lies over what the capture of the shared window shows, wherever the window stands now; an
+// engine that reports the window's visible area moves it the same way.
+void MeetingLocalShare::followSharedWindow()
+{
+    const QRect client = WindowSystem::instance()->clientRect(WId(m_chosenSource.windowId));
+    if (!client.isEmpty())
+        onAppArea(client.x(), client.y(), client.width(), client.height());
 }
 
 // The own annotation ended: the overlay counts as lowered until the shared window's area raises it again.
@@ -1008,8 +1020,8 @@ void MeetingLocalShare::setShareToolbarKeepVisible(bool keep)
 
 void MeetingLocalShare::raiseShareToolbar()
 {
-    if (m_shareToolbar && m_shareToolbar->isVisible())
-        m_shareToolbar->raise();
+    if (m_shareToolbar)
+        m_shareToolbar->raiseWithStrip();
 }
 
 void MeetingLocalShare::setShareToolbarParticipants(int count, bool host)

@@ -219,6 +219,7 @@ private:
     void startShare();
     void OpenShare();
     void bindFrameAnnotation(bool screenFound);
+    void followSharedWindow();
     void showContentBroadcastPromptLater(bool started);
     void updateShareFrameCaption();
     ShareToolbar *shareToolbar();

@@ -567,6 +567,14 @@ void ShareToolbar::on_sigSetupSharetoolbarRecordingSelectionMenuStates(
         emit eventReport(inRecording ? 16 : 17);
 }
 
+void ShareToolbar::raiseWithStrip()
+{
+    if (isVisible())
+        raise();
+    if (m_infoWidget && m_infoWidget->isWindow() && m_infoWidget->isVisible())
+        m_infoWidget->raise();
+}
+
 void ShareToolbar::_show()
 {
     if (m_hasCompose) {

@@ -71,6 +71,8 @@ public:
     void showSharePaused(bool report);
     void showShareResumed(bool report);
     void setKeepVisible(bool keep);
+    // Raises the bar and, folded without a compositing manager, its information strip, a window of its own.
+    void raiseWithStrip();
     void followScreen();
     QRect occupiedRect() const;
 

@@ -19,6 +19,7 @@
 #include <logging.h>
 #include <ovavatarcache.h>
 #include <ovimageview.h>
+#include <ovtoast.h>
 #include <rooksdkconvert.h>
 #include <uidelay.h>
 #include <windowsystem.h>
@@ -875,9 +876,11 @@ void VideoCell::onAnnotationCellAction(AnnotationAction action)
     const QImage picture = composeSnapshot();
     const QString path =
         IFileChooser::instance()->chooseSaveFile(this, tr("另存为"), appDataRoot(), QStringLiteral("*.png"));
-    if (!path.isEmpty() && !picture.isNull() && !picture.save(path, "png"))
+    if (!path.isEmpty() && (picture.isNull() || !picture.save(path, "png"))) {
         logMessage(kLayoutTag, 2, "%s: %s could not be written", "VideoCell::onAnnotationCellAction",
                    qUtf8Printable(path));
+        OvToast::instance()->showToast(window(), tr("图片保存失败"));
+    }
     if (m_annotation)
         m_annotation->setToolBarHidden(false);
 }
@@ -914,6 +917,7 @@ QString VideoCell::saveSnapshot(const QString &folder)
     const QImage picture = composeSnapshot();
     if (picture.isNull()) {
         logMessage(kLayoutTag, 2, "%s: the video window could not be captured", "VideoCell::saveSnapshot");
+        OvToast::instance()->showToast(window(), tr("图片保存失败"));
         return QString();
     }
     const QString path =
@@ -921,6 +925,7 @@ QString VideoCell::saveSnapshot(const QString &folder)
     if (!picture.save(path, "png")) {
         logMessage(kLayoutTag, 2, "%s: %s could not be written", "VideoCell::saveSnapshot",
                    qUtf8Printable(path));
+        OvToast::instance()->showToast(window(), tr("图片保存失败"));
         return QString();
     }
     return path;

@@ -135,12 +135,15 @@ void ShareItemFocusWidget::showHint(const QString &name, const QString &suffix)
     m_hintLabel->setText(metrics.elidedText(name, Qt::ElideRight, 200) + suffix);
     m_hintLabel->show();
     m_hintLabel->raise();
+    // Placed by the layout on its next pass: the shape follows then.
+    QTimer::singleShot(0, this, &ShareItemFocusWidget::applyShape);
 }
 
 void ShareItemFocusWidget::hideHint()
 {
     if (m_hintLabel)
         m_hintLabel->hide();
+    applyShape();
 }
 
 void ShareItemFocusWidget::reportRegion(bool updateAnnotation)
@@ -167,6 +170,18 @@ void ShareItemFocusWidget::applyInputRegion()
     if (m_enableAdjust)
         region = QRegion(rect()) - QRegion(rect().adjusted(kSideInset, kTopInset, -kSideInset, -kSideInset));
     WindowSystem::instance()->setInputRegion(winId(), region);
+}
+
+// The frame shows its border and its hint only: without a compositing manager the clear inside would
+// paint black over what is shared.
+void ShareItemFocusWidget::applyShape()
+{
+    const int top = m_enableAdjust ? kTopInset : kSideInset;
+    QRegion shape = QRegion(rect()) - QRegion(rect().adjusted(kSideInset, top, -kSideInset, -kSideInset));
+    if (m_hintLabel && !m_hintLabel->isHidden())
+        shape += m_hintLabel->geometry();
+    if (shape != mask())
+        setMask(shape);
 }
 
 void ShareItemFocusWidget::paintEvent(QPaintEvent *)
@@ -241,6 +256,7 @@ void ShareItemFocusWidget::resizeEvent(QResizeEvent *event)
 {
     BaseFramelessWidget::resizeEvent(event);
     applyInputRegion();
+    applyShape();
 }
 
 void ShareItemFocusWidget::showEvent(QShowEvent *event)

@@ -59,6 +59,7 @@ protected:
 private:
     void reportRegion(bool updateAnnotation);
     void applyInputRegion();
+    void applyShape();
     void logScreen(const char *function, const char *what, const QScreen *screen) const;
 
     annotationdelegate *m_annotation;

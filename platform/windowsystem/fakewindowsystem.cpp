@@ -89,6 +89,12 @@ QRect FakeWindowSystem::windowRect(WId window) const
     return m_windows.value(window).rect;
 }
 
+// The fake's windows have no frame.
+QRect FakeWindowSystem::clientRect(WId window) const
+{
+    return windowRect(window);
+}
+
 WId FakeWindowSystem::foregroundWindow() const
 {
     return m_foreground;
@@ -184,4 +190,12 @@ void FakeWindowSystem::setInputRegion(WId window, const QRegion &region)
 {
     m_inputRegions.insert(window, region);
     m_calls.append({QStringLiteral("setInputRegion"), window, int(region.rectCount())});
+}
+
+void FakeWindowSystem::setPointerCatcher(WId window, const QRegion &region)
+{
+    if (region.isEmpty())
+        m_catchers.remove(window);
+    else
+        m_catchers.insert(window, region);
 }

@@ -57,10 +57,12 @@ public:
     bool isMaximized(WId window) const override;
     void showWindow(WId window, ShowMode mode) override;
     QRect windowRect(WId window) const override;
+    QRect clientRect(WId window) const override;
     WId foregroundWindow() const override;
     QList<TopLevelWindow> enumerateTopLevelWindows() const override;
     QPixmap grabNativeWindow(WId window) const override;
     void setInputRegion(WId window, const QRegion &region) override;
+    void setPointerCatcher(WId window, const QRegion &region) override;
     void confirmPlacement(WId window) override;
 
     void setCompositing(bool on);
@@ -81,6 +83,7 @@ public:
     // The last input region set on the window; none when it was never set.
     bool hasInputRegion(WId window) const { return m_inputRegions.contains(window); }
     QRegion inputRegion(WId window) const { return m_inputRegions.value(window); }
+    QRegion pointerCatcher(WId window) const { return m_catchers.value(window); }
     void clearRecords();
 
 private:
@@ -95,4 +98,5 @@ private:
     QList<WId> m_activations;
     QList<Call> m_calls;
     QHash<WId, QRegion> m_inputRegions;
+    QHash<WId, QRegion> m_catchers;
 };

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QImage;
 class QScreen;
 
 // One screen as the client places and shares on it: Qt's logical geometries, the rectangle in device
@@ -97,6 +98,9 @@ public:
     virtual void showWindow(WId window, ShowMode mode) = 0;
     // The window's frame in device pixels of the desktop; null when the window is unknown.
     virtual QRect windowRect(WId window) const = 0;
+    // The window's own rectangle, without the window manager's frame, in device pixels of the desktop:
+    // what a capture of the window shows. Null when the window is unknown.
+    virtual QRect clientRect(WId window) const = 0;
     // The active window, 0 when none is known.
     virtual WId foregroundWindow() const = 0;
     // The top-level windows, topmost first: the window manager's list, or without one the root
@@ -108,10 +112,19 @@ public:
     // what lies below. An empty region lets it pass everywhere. The window system has no per-pixel hit
     // test: without a region a window takes the pointer over its whole rectangle, transparent or not.
     virtual void setInputRegion(WId window, const QRegion &region) = 0;
+    // Takes the pointer for the window over the region (its own logical coordinates), also where the
+    // window's shape leaves nothing shown: the presses, moves and releases there reach the window as its
+    // own. Without a compositing manager a window that must show only its strokes is shaped to them and yet
+    // takes the pointer around them this way. An empty region ends it.
+    virtual void setPointerCatcher(WId window, const QRegion &region) = 0;
     // Asks the window manager to tell the window where it is. Qt reads a new window's position while the
     // manager may still be framing it, and the manager says nothing more when the window then stands
     // where it asked to be: Qt would keep the frame's first corner.
     virtual void confirmPlacement(WId window) = 0;
+
+    // The pixels of a premultiplied ARGB image that are at least half opaque, as an alpha mask keeps them:
+    // the shape of a window that shows only what it paints.
+    static QRegion opaqueRegion(const QImage &image);
 
     // The current implementation.
     static WindowSystem *instance();

@@ -1,7 +1,10 @@
 #include "x11windowsystem.h"
 
+#include "pointercatcher.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QWindow>
 
 #include <X11/Xatom.h>
@@ -74,6 +77,8 @@ X11WindowSystem::X11WindowSystem() = default;
 
 X11WindowSystem::~X11WindowSystem()
 {
+    qDeleteAll(m_catchers);
+    delete m_events;
     if (m_display)
         XCloseDisplay(m_display);
 }
@@ -287,29 +292,36 @@ void X11WindowSystem::showWindow(WId window, ShowMode mode)
 
 QRect X11WindowSystem::windowRect(WId window) const
 {
-    if (!window)
-        return QRect();
-    Display *dpy = display();
-    if (!dpy) {
+    if (!display()) {
         const QWindow *own = ownWindow(window);
         return own ? toDevicePixels(own->frameGeometry(), own->screen()) : QRect();
     }
-    QRect rect;
-    {
-        X11ErrorTrap trap(dpy);
-        XWindowAttributes attributes{};
-        Window child = None;
-        int x = 0;
-        int y = 0;
-        if (XGetWindowAttributes(dpy, Window(window), &attributes) &&
-            XTranslateCoordinates(dpy, Window(window), attributes.root, 0, 0, &x, &y, &child))
-            rect = QRect(x, y, attributes.width, attributes.height);
-    }
+    QRect rect = clientRect(window);
     // The window manager's frame belongs to the window's rectangle: left, right, top, bottom.
     const QList<unsigned long> frame = windowProperty(window, "_NET_FRAME_EXTENTS");
     if (rect.isValid() && frame.size() == 4)
         rect.adjust(-int(frame.at(0)), -int(frame.at(2)), int(frame.at(1)), int(frame.at(3)));
     return rect;
+}
+
+QRect X11WindowSystem::clientRect(WId window) const
+{
+    if (!window)
+        return QRect();
+    Display *dpy = display();
+    if (!dpy) {
+        const QWindow *own = ownWindow(window);
+        return own ? toDevicePixels(own->geometry(), own->screen()) : QRect();
+    }
+    X11ErrorTrap trap(dpy);
+    XWindowAttributes attributes{};
+    Window child = None;
+    int x = 0;
+    int y = 0;
+    if (XGetWindowAttributes(dpy, Window(window), &attributes) &&
+        XTranslateCoordinates(dpy, Window(window), attributes.root, 0, 0, &x, &y, &child))
+        return QRect(x, y, attributes.width, attributes.height);
+    return QRect();
 }
 
 WId X11WindowSystem::foregroundWindow() const
@@ -464,6 +476,51 @@ void X11WindowSystem::setInputRegion(WId window, const QRegion &region)
     XShapeCombineRectangles(dpy, Window(window), ShapeInput, 0, 0, rects.data(), int(rects.size()), ShapeSet,
                             Unsorted);
     XFlush(dpy);
+}
+
+void X11WindowSystem::setPointerCatcher(WId window, const QRegion &region)
+{
+    Display *dpy = display();
+    QWindow *own = ownWindow(window);
+    if (!dpy || !own)
+        return;
+    const qreal ratio = own->devicePixelRatio();
+    const QRect bounds = region.boundingRect();
+    const QRect area(QPoint(qRound(bounds.x() * ratio), qRound(bounds.y() * ratio)),
+                     QSize(qRound(bounds.width() * ratio), qRound(bounds.height() * ratio)));
+    X11ErrorTrap trap(dpy);
+    PointerCatcher *catcher = m_catchers.value(window);
+    if (area.isEmpty()) {
+        delete m_catchers.take(window);
+        return;
+    }
+    if (catcher) {
+        catcher->setArea(area);
+        return;
+    }
+    catcher = new PointerCatcher(dpy, own, area);
+    m_catchers.insert(window, catcher);
+    // A window that ends takes its catcher along, whichever way it ends.
+    QObject::connect(own, &QObject::destroyed, catcher, [this, window] { delete m_catchers.take(window); });
+    if (!m_events) {
+        m_events = new QSocketNotifier(ConnectionNumber(dpy), QSocketNotifier::Read);
+        QObject::connect(m_events, &QSocketNotifier::activated, m_events, [this] { readEvents(); });
+    }
+    readEvents();
+}
+
+void X11WindowSystem::readEvents()
+{
+    Display *dpy = display();
+    X11ErrorTrap trap(dpy);
+    while (XPending(dpy)) {
+        XEvent event;
+        XNextEvent(dpy, &event);
+        for (PointerCatcher *catcher : qAsConst(m_catchers)) {
+            if (catcher->handle(&event))
+                break;
+        }
+    }
 }
 
 void X11WindowSystem::confirmPlacement(WId window)

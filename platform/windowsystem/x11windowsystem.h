@@ -2,6 +2,11 @@
 
 #include "windowsystem.h"
 
+#include <QHash>
+
+class PointerCatcher;
+class QSocketNotifier;
+
 struct _XDisplay;
 
 // The window system on X11: the compositing manager is the owner of the _NET_WM_CM_S<n> selection,
@@ -29,10 +34,12 @@ public:
     bool isMaximized(WId window) const override;
     void showWindow(WId window, ShowMode mode) override;
     QRect windowRect(WId window) const override;
+    QRect clientRect(WId window) const override;
     WId foregroundWindow() const override;
     QList<TopLevelWindow> enumerateTopLevelWindows() const override;
     QPixmap grabNativeWindow(WId window) const override;
     void setInputRegion(WId window, const QRegion &region) override;
+    void setPointerCatcher(WId window, const QRegion &region) override;
     void confirmPlacement(WId window) override;
 
 private:
@@ -48,6 +55,11 @@ private:
     QString textProperty(WId window, const char *name, bool utf8) const;
     bool hasNetState(WId window, const char *state) const;
 
+    // Reads the events of the own connection: those of the pointer catchers.
+    void readEvents();
+
     mutable _XDisplay *m_display = nullptr;
+    QHash<WId, PointerCatcher *> m_catchers;
+    QSocketNotifier *m_events = nullptr;
     mutable bool m_opened = false;
 };

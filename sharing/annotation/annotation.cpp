@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -369,6 +370,11 @@ void Annotation::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (fillsForInput())
         painter.fillRect(rect(), QColor(0, 0, 0, 1));
+    paintStrokes(painter);
+}
+
+void Annotation::paintStrokes(QPainter &painter)
+{
     QHash<QString, QPoint> continuation;
     bool groupChanged = false;
     int previousGroup = -1;
@@ -390,6 +396,49 @@ void Annotation::paintEvent(QPaintEvent *)
     }
     if (preparePen(painter, m_currentLine))
         OvUI::drawLinePath(painter, m_currentLine, OvUI::NoLinePoint);
+}
+
+bool Annotation::event(QEvent *event)
+{
+    if (event->type() != QEvent::UpdateRequest)
+        return QWidget::event(event);
+    // The shape follows each paint in the same pass: a stroke shows as soon as it is drawn.
+    const bool handled = QWidget::event(event);
+    refreshShape();
+    return handled;
+}
+
+// The own-share window shows over what is shared. Without a compositing manager its translucent pixels
+// would paint black over it: the window is then shaped to its strokes, and takes the pointer around them
+// through the window system while a drawing tool is chosen.
+void Annotation::refreshShape()
+{
+    if (!m_localShare || !isWindow() || !testAttribute(Qt::WA_WState_Created))
+        return;
+    WindowSystem *windows = WindowSystem::instance();
+    if (windows->hasCompositingManager(screen())) {
+        if (!mask().isEmpty())
+            clearMask();
+        windows->setPointerCatcher(winId(), QRegion());
+        return;
+    }
+    QImage strokes(size(), QImage::Format_ARGB32_Premultiplied);
+    strokes.fill(Qt::transparent);
+    {
+        QPainter painter(&strokes);
+        paintStrokes(painter);
+    }
+    QRegion region = WindowSystem::opaqueRegion(strokes);
+    // An empty mask would show the whole window; a pixel beyond it shows nothing.
+    if (region.isEmpty())
+        region = QRegion(width(), height(), 1, 1);
+    if (region != mask()) {
+        // Painting is clipped to the old shape: what the new one uncovers is painted again.
+        const QRegion uncovered = region - mask();
+        setMask(region);
+        update(uncovered & rect());
+    }
+    windows->setPointerCatcher(winId(), fillsForInput() && isVisible() ? QRegion(rect()) : QRegion());
 }
 
 // The toolbar stays above the overlay; raised from the event loop, never while painting.
@@ -421,6 +470,7 @@ void Annotation::refreshInputRegion()
         return;
     OvUiCompat::transparentInputEvent(unsigned(winId()),
                                       fillsForInput() ? QList<QRect>{rect()} : QList<QRect>());
+    refreshShape();
 }
 
 void Annotation::resizeEvent(QResizeEvent *event)

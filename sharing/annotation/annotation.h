@@ -82,6 +82,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -92,6 +93,8 @@ private:
     bool preparePen(QPainter &painter, const OvUI::UILine &line);
     void setCursorFor(int tool);
     void raiseToolBarLater();
+    void paintStrokes(QPainter &painter);
+    void refreshShape();
 
     Annotation_ToolBar *m_toolBar;
     QPointer<QWidget> m_toolBarWidget;

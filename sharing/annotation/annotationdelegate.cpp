@@ -5,7 +5,6 @@
 
 #include <filechooser.h>
 #include <logging.h>
-#include <ovsysteminfo.h>
 #include <ovtoast.h>
 
 #include <QApplication>
@@ -95,11 +94,6 @@ void annotationdelegate::timedelayNewAnnotation()
     connect(m_overlay, &Annotation::sigAnnotationRecvContentAction, this,
             &annotationdelegate::onAnnotationCellAction);
     m_overlay->setAnnotationOn(m_switchedOn);
-    if (!overlayMayShow()) {
-        logMessage("UI", 2, "%s no compositing manager: the overlay of the shared window stays hidden",
-                   "annotationdelegate::timedelayNewAnnotation");
-        return;
-    }
     m_overlay->show();
     m_presenter->includeInCapture(m_overlay->winId());
 }
@@ -243,17 +237,8 @@ void annotationdelegate::applyStacking(bool onTop)
     if (onTop)
         flags |= Qt::WindowStaysOnTopHint;
     m_overlay->setWindowFlags(flags);
-    if (!overlayMayShow())
-        return;
     m_overlay->show();
     m_presenter->includeInCapture(m_overlay->winId());
-}
-
-// A managed translucent window paints black without a compositing manager: over a shared window it would
-// cover that window for everybody.
-bool annotationdelegate::overlayMayShow() const
-{
-    return !m_isAppShare || OvHDPIScaling::isWidgetCompositionEnabled();
 }
 
 void annotationdelegate::lowerOverlay()

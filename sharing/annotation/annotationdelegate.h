@@ -64,7 +64,6 @@ private:
     QPixmap grabArea(bool overlayScreen) const;
     void saveDirectly();
     void applyStacking(bool onTop);
-    bool overlayMayShow() const;
 
     QPointer<Annotation> m_overlay;
     QRect m_overlayRect;

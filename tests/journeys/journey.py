@@ -110,8 +110,9 @@ class JourneyFailure(AssertionError):
 
 class Journey:
     def __init__(self, script, compositor=False, participants=None, env=None, screen=SCREEN, dpi=96,
-                 time_scale=None):
-        self.name = os.path.splitext(os.path.basename(script))[0]
+                 time_scale=None, variant=None):
+        # A script that walks its road in several set-ups names each run by its variant.
+        self.name = os.path.splitext(os.path.basename(script))[0] + (f"-{variant}" if variant else "")
         self.compositor = compositor
         self.extra_env = dict(env or {})
         if participants is not None:
@@ -153,8 +154,7 @@ class Journey:
         self._start_session_bus()
         self._start_window_manager()
         if self.compositor:
-            self._spawn("xcompmgr", ["xcompmgr"])
-            self.wait_until(lambda: self._selection_owned("_NET_WM_CM_S0"), 10, "the compositing manager")
+            self.start_compositor()
         return self
 
     def __exit__(self, kind, value, tb):
@@ -217,6 +217,11 @@ class Journey:
                         "variant:boolean:true"], env=self.env, check=True, stdout=subprocess.DEVNULL)
         # The registry starts on its first question; the client registers with it at start-up only.
         self._accessibility().applications()
+
+    def start_compositor(self):
+        """Starts the compositing manager, also in the middle of a journey, as a user may."""
+        self._spawn("xcompmgr", ["xcompmgr"])
+        self.wait_until(lambda: self._selection_owned("_NET_WM_CM_S0"), 10, "the compositing manager")
 
     def _start_window_manager(self):
         self._spawn("openbox", ["openbox", "--sm-disable"])

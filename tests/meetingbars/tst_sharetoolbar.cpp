@@ -1,5 +1,6 @@
 #include "testenvironment.h"
 
+#include <fakewindowsystem.h>
 #include <imagebutton.h>
 #include <sharetoolbar.h>
 #include <sharetoolbarbutton.h>
@@ -13,6 +14,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -58,7 +61,12 @@ private slots:
         QResource::registerResource(qEnvironmentVariable("TAMARO_BIN_DIR") +
                                     QStringLiteral("/OvMeetingkit.rcc"));
     }
-    void cleanup() { qApp->setProperty("__tamaro_wm_compose", QVariant()); }
+    void init() { m_windows = std::make_unique<FakeWindowSystem>(); }
+    void cleanup()
+    {
+        qApp->setProperty("__tamaro_wm_compose", QVariant());
+        m_windows.reset();
+    }
 
     void buttonPressAndRelease_data();
     void buttonPressAndRelease();
@@ -81,6 +89,10 @@ private slots:
     void placementOnANamedAndAnUnknownScreen();
     void moreMenuReportsItsChoices();
     void minimisedMeetingWindowForbidsOperations();
+
+private:
+    // Translucent windows need a compositing manager: the fake has one.
+    std::unique_ptr<FakeWindowSystem> m_windows;
 };
 
 void TestShareToolbar::buttonPressAndRelease_data()

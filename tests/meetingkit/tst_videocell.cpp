@@ -10,6 +10,7 @@
 #include <ovavatarcache.h>
 #include <ovbluerectwidget.h>
 #include <ovimageview.h>
+#include <ovtoast.h>
 #include <ovvideocell.h>
 #include <ovvideocoverproxywidget.h>
 #include <ovvideorenderwidget.h>
@@ -100,6 +101,7 @@ private slots:
     void snapshotNamesStayInTheFolder();
     void snapshotNamesCountPastExistingFiles();
     void snapshotPaintsVideoAndWatermark();
+    void aPictureThatCannotBeTakenIsReported();
     void saveActionWritesTheChosenFile_data();
     void saveActionWritesTheChosenFile();
     void facesReachOnlyTheirCell_data();
@@ -470,6 +472,27 @@ void TestVideoCell::snapshotPaintsVideoAndWatermark()
     cell->setSnapshotOff(true);
     QVERIFY(cell->saveSnapshot(folder.path()).isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+void TestVideoCell::aPictureThatCannotBeTakenIsReported()
+{
+    AnnotatedCell annotated;
+    FakeWindowSystem::NativeWindow blank;
+    blank.info.handle = WId(annotated.shown.cell->renderId());
+    annotated.windows.addWindow(blank);
+    QTemporaryDir folder;
+    const QString target = QDir(folder.path()).filePath(QStringLiteral("picture.png"));
+    annotated.chooser.saveFile = target;
+    emit annotated.shown.cell->annotationOverlay()->sigAnnotationRecvContentAction(Save);
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(OvToast::instance()->currentToast());
+    QCOMPARE(OvToast::instance()->currentToast()->label()->text(), QStringLiteral("图片保存失败"));
+    // The folder road says so as well.
+    OvToast::instance()->hideToast();
+    QVERIFY(annotated.shown.cell->saveSnapshot(folder.path()).isEmpty());
+    QVERIFY(OvToast::instance()->currentToast());
+    QCOMPARE(OvToast::instance()->currentToast()->label()->text(), QStringLiteral("图片保存失败"));
+    AnnotationHandler::instance()->hideToolBar();
 }
 
 void TestVideoCell::saveActionWritesTheChosenFile_data()

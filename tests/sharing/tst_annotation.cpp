@@ -4,6 +4,7 @@
 
 #include <annotation.h>
 #include <annotationpresenter.h>
+#include <fakewindowsystem.h>
 #include <uidelay.h>
 
 #include <QMouseEvent>
@@ -84,6 +85,7 @@ private slots:
     void receivedStrokesArePaintedAndErased();
     void aRemoteEraserIsSentButNotPainted();
     void cleansRepaintOnceASecondAndCatchUp();
+    void withoutCompositionTheOwnOverlayShowsOnlyItsStrokes();
     void theFillTakesThePointer_data();
     void theFillTakesThePointer();
     void contentIsFittedInsideTheView_data();
@@ -93,6 +95,8 @@ private slots:
 private:
     QVariantMap sent(int index) const;
     std::unique_ptr<Annotation> makeOverlay(bool localShare, QSize size = QSize(800, 600));
+
+    std::unique_ptr<FakeWindowSystem> m_windows;
 };
 
 void TestAnnotation::initTestCase()
@@ -104,6 +108,7 @@ void TestAnnotation::initTestCase()
 
 void TestAnnotation::init()
 {
+    m_windows = std::make_unique<FakeWindowSystem>();
     startAdaptor();
     m_engine->playOnWorkerThread({[](IRookSDKCallbacks &c) {
         OvAccountInfo account;
@@ -117,6 +122,7 @@ void TestAnnotation::init()
 void TestAnnotation::cleanup()
 {
     stopAdaptor();
+    m_windows.reset();
 }
 
 std::unique_ptr<Annotation> TestAnnotation::makeOverlay(bool localShare, QSize size)
@@ -399,6 +405,33 @@ void TestAnnotation::cleansRepaintOnceASecondAndCatchUp()
     QTest::qWait(uiDelayMs(200));
     QCOMPARE(paints.count, 2);
     QTRY_COMPARE(paints.count, 3);
+}
+
+void TestAnnotation::withoutCompositionTheOwnOverlayShowsOnlyItsStrokes()
+{
+    m_windows->setCompositing(false);
+    auto own = makeOverlay(true, QSize(400, 400));
+    own->setAnnotationOn(true);
+    own->recvAction(Pencil);
+    own->show();
+    QVERIFY(QTest::qWaitForWindowExposed(own.get()));
+    QVERIFY(!own->mask().intersects(own->rect()));
+    // While the pencil draws the window system takes the pointer around the strokes.
+    QCOMPARE(m_windows->pointerCatcher(own->winId()), QRegion(own->rect()));
+    own->onAnnotationRecvLine(
+        received(QString(), QString(), QStringLiteral("#ff6666ff"), {QPoint(100, 500), QPoint(900, 500)}));
+    QTRY_VERIFY(own->mask().contains(QPoint(200, 200)));
+    QVERIFY(!own->mask().contains(QPoint(200, 240)));
+    QVERIFY(!own->mask().contains(QPoint(20, 200)));
+    own->recvAction(Mouse);
+    QVERIFY(m_windows->pointerCatcher(own->winId()).isEmpty());
+    own->onAnnotationClean();
+    QTRY_VERIFY(!own->mask().intersects(own->rect()));
+    // With a compositing manager the translucent window shows whole.
+    m_windows->setCompositing(true);
+    own->recvAction(Pencil);
+    QTRY_VERIFY(own->mask().isEmpty());
+    QVERIFY(m_windows->pointerCatcher(own->winId()).isEmpty());
 }
 
 void TestAnnotation::theFillTakesThePointer_data()

@@ -26,7 +26,7 @@ private slots:
     void cleanup();
     void theOverlayLiesInsideTheFrameWithoutAnArea();
     void theOverlayTakesTheSharedArea();
-    void withoutCompositionASharedWindowsOverlayStaysHidden();
+    void withoutCompositionASharedWindowsOverlayShowsOnlyItsStrokes();
     void switchingOnNeedsAnnotationAllowed_data();
     void switchingOnNeedsAnnotationAllowed();
     void aSecondTargetMakesNoSecondOverlay();
@@ -111,16 +111,20 @@ void TestAnnotationController::theOverlayTakesTheSharedArea()
     QCOMPARE(controller->overlay()->geometry(), QRect(10, 20, 300, 200));
 }
 
-void TestAnnotationController::withoutCompositionASharedWindowsOverlayStaysHidden()
+void TestAnnotationController::withoutCompositionASharedWindowsOverlayShowsOnlyItsStrokes()
 {
-    qApp->setProperty("__tamaro_wm_compose", false);
+    m_windows->setCompositing(false);
     auto window = makeController(true);
+    window->setOverlayGeometry(100, 100, 400, 300);
     window->setTarget(m_toolBar.get(), false, true, false);
-    QVERIFY(window->overlay()->isHidden());
+    Annotation *overlay = window->overlay();
+    QVERIFY(overlay->isVisible());
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("setNotIgnoreCaptureWnd")).size(), 1);
+    // Nothing drawn yet: nothing of the overlay shows over the shared window.
+    QVERIFY(!overlay->mask().intersects(overlay->rect()));
     window->setOverlayStaysOnTop(1);
-    QVERIFY(window->overlay()->isHidden());
-    QVERIFY(m_engine->callsNamed(QStringLiteral("setNotIgnoreCaptureWnd")).isEmpty());
-    qApp->setProperty("__tamaro_wm_compose", QVariant());
+    QVERIFY(overlay->isVisible());
+    QVERIFY(!overlay->mask().intersects(overlay->rect()));
 }
 
 void TestAnnotationController::switchingOnNeedsAnnotationAllowed_data()

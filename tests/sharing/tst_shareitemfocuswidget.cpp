@@ -32,6 +32,8 @@ private slots:
     void aPausedShareIsFramedInOrange_data();
     void aPausedShareIsFramedInOrange();
     void theHintElidesTheName();
+    void theFrameShowsOnlyItsBorderAndHint_data();
+    void theFrameShowsOnlyItsBorderAndHint();
     void aWindowSharesFrameShowsNoHint();
 
 private:
@@ -214,6 +216,31 @@ void TestShareItemFocusWidget::theHintElidesTheName()
     QTRY_COMPARE(hint->pos(), QPoint(10, 30));
     m_frame->hideHint();
     QVERIFY(!hint->isVisible());
+}
+
+void TestShareItemFocusWidget::theFrameShowsOnlyItsBorderAndHint_data()
+{
+    QTest::addColumn<bool>("adjustable");
+    QTest::addColumn<QRegion>("border");
+    const QRect whole(0, 0, 820, 460);
+    QTest::newRow("region share") << true << (QRegion(whole) - QRegion(6, 24, 808, 430));
+    QTest::newRow("screen share") << false << (QRegion(whole) - QRegion(6, 6, 808, 448));
+}
+
+// Without a compositing manager the clear inside would paint black over what is shared.
+void TestShareItemFocusWidget::theFrameShowsOnlyItsBorderAndHint()
+{
+    QFETCH(bool, adjustable);
+    QFETCH(QRegion, border);
+    m_frame = std::make_unique<ShareItemFocusWidget>(nullptr, adjustable, false);
+    m_frame->resize(820, 460);
+    m_frame->show();
+    QCOMPARE(m_frame->mask(), border);
+    m_frame->showHint(QStringLiteral("你"), QStringLiteral("的共享正在被远端查看"));
+    QLabel *hint = m_frame->hintLabel();
+    QTRY_COMPARE(m_frame->mask(), border + hint->geometry());
+    m_frame->hideHint();
+    QCOMPARE(m_frame->mask(), border);
 }
 
 void TestShareItemFocusWidget::aWindowSharesFrameShowsNoHint()

@@ -240,9 +240,11 @@ bool OvHDPIScaling::isWMCompositionEnable()
     return value.isNull() ? true : value.toBool();
 }
 
+// Translucent windows paint black without a compositing manager, whatever the switch says.
 bool OvHDPIScaling::isWidgetCompositionEnabled()
 {
-    return isWMCompositionEnable();
+    return WindowSystem::instance()->hasCompositingManager(QGuiApplication::primaryScreen()) &&
+           isWMCompositionEnable();
 }
 
 void OvHDPIScaling::setWMCompositionEnable(bool enable)

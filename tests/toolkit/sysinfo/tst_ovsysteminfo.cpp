@@ -185,7 +185,7 @@ void TestOvSystemInfo::compositionNeedsTheManagerAndTheSwitch()
     qApp->setProperty("__tamaro_wm_compose", property);
     QCOMPARE(OvHDPIScaling::isCompositionEnabled(), enabled);
     QCOMPARE(OvHDPIScaling::isWMCompositionEnable(), property.isNull() || property.toBool());
-    QCOMPARE(OvHDPIScaling::isWidgetCompositionEnabled(), OvHDPIScaling::isWMCompositionEnable());
+    QCOMPARE(OvHDPIScaling::isWidgetCompositionEnabled(), manager && OvHDPIScaling::isWMCompositionEnable());
     OvHDPIScaling::setWMCompositionEnable(false);
     QVERIFY(!OvHDPIScaling::isCompositionEnabled());
     qApp->setProperty("__tamaro_wm_compose", QVariant());
