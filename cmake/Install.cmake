@@ -27,7 +27,7 @@ set(packaging_binary "${CMAKE_BINARY_DIR}/packaging")
 install(TARGETS ${TAMARO_EXECUTABLE} RUNTIME DESTINATION "${TAMARO_INSTALL_APPDIR}")
 install(TARGETS platform_rooksdk LIBRARY DESTINATION "${TAMARO_INSTALL_APPDIR}")
 # The web engine's module, loaded from beside the executable at the first web page.
-install(TARGETS toolkit_webengine_module LIBRARY DESTINATION "${TAMARO_INSTALL_APPDIR}")
+install(TARGETS webengine_module LIBRARY DESTINATION "${TAMARO_INSTALL_APPDIR}")
 set(companions buildnumber.txt userDefineVersion.txt ring.wav enter.wav)
 foreach(bundle ${TAMARO_BUNDLES})
     list(APPEND companions ${bundle}.rcc)

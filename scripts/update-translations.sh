@@ -2,7 +2,8 @@
 # Refreshes the translation sources from the code; the translated texts are kept.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-folders=(app engine toolkit login meetingkit meeting meetingbars sharing features home settings dialogs legacy)
+folders=(core sysinfo webengine engine services toolkit login sharing features meetingkit othersource mediaplayer
+    meetingbars dialogs aivideowindow settings meeting home legacysettings legacy application app)
 existing=()
 for f in "${folders[@]}"; do [ -d "$f" ] && existing+=("$f"); done
 for code in zh_CN en_US zh_TW; do
