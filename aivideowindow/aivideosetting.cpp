@@ -204,7 +204,9 @@ void AIVideoSetting::setupPreview()
         container->setHideFlag(OvContainerWidget::RaiseOnZOrderChange, true);
         container->hide();
         indicator->setParent(container);
-        indicator->setProperty(OvContainerWidget::WholeShapeProperty, true);
+        // Only the level row's translucent band belongs to the shape: the indicator's empty rest would
+        // paint black over the picture without a compositing manager.
+        ui->effectLevel->setProperty(OvContainerWidget::WholeShapeProperty, true);
     }
     indicator->move(0, ui->videoContainer->height() - indicator->height());
     indicator->raise();

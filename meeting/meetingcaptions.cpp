@@ -49,17 +49,12 @@ bool isInterpreter(const Translate::TranlationSource &translation)
 MeetingCaptions::MeetingCaptions(MeetingCaptionsHost *host, MeetingCaptionsEngine *engine)
     : m_host(host)
     , m_engine(engine)
+    , m_joinTime(QDateTime::currentMSecsSinceEpoch())
 {}
 
 bool MeetingCaptions::subtitleAtBottom() const
 {
     return m_subtitleBar && m_subtitleBar->isVisible() && m_subtitle.position == 2;
-}
-
-void MeetingCaptions::noteFirstOpen()
-{
-    if (m_firstOpenTime == 0)
-        m_firstOpenTime = QDateTime::currentMSecsSinceEpoch();
 }
 
 void MeetingCaptions::release()
@@ -83,9 +78,11 @@ void MeetingCaptions::releaseCloseDialog()
 
 void MeetingCaptions::onAICaptionInfoChanged(const QString &historyMessage)
 {
-    m_lastCaptionMessage = historyMessage;
+    if (historyMessage.isEmpty())
+        return;
+    m_captionMessages.append(historyMessage);
     if (m_pageSubscribed && m_historySubtitle)
-        m_historySubtitle->sendMessage(m_lastCaptionMessage);
+        m_historySubtitle->sendMessage(historyMessage);
 }
 
 void MeetingCaptions::onCaptionLanguageChanged(int type)
@@ -97,7 +94,6 @@ void MeetingCaptions::onCaptionLanguageChanged(int type)
 
 void MeetingCaptions::toggleTranscriptionPage()
 {
-    noteFirstOpen();
     if (m_host->captionsToolBar()->isTranscriptionOn()) {
         onCloseHistorySubtitle();
         return;
@@ -129,11 +125,13 @@ void MeetingCaptions::toggleTranscriptionPage()
 void MeetingCaptions::onSubHistorySubtitle()
 {
     m_pageSubscribed = true;
-    m_historySubtitle->sendHistorySubtitleJoinTime(m_firstOpenTime);
+    m_historySubtitle->sendHistorySubtitleJoinTime(m_joinTime);
     // Before the menu's first choice the captions show in the handler's default language.
     m_historySubtitle->sendHistorySubtitleLangType(
         m_captionLanguage >= 0 ? m_captionLanguage : m_host->captionsHandler()->captionLanguage());
-    m_historySubtitle->sendMessage(m_lastCaptionMessage);
+    // The page lists what it is sent: the lines shown before it opened come first.
+    for (const QString &message : qAsConst(m_captionMessages))
+        m_historySubtitle->sendMessage(message);
 }
 
 // Whether asked or not, the page goes with its subscription: a page opened later waits for its own.
@@ -294,6 +292,10 @@ void MeetingCaptions::refreshCaptionButtons()
         const bool trans = !Translate::TransLateAdapator::instance()->currentTranslation().channels.isEmpty();
         const bool inGroup = m_host->captionsInGroup();
         enable = !trans && !inGroup;
+        // The buttons only grey out: the user is told why the captions stepped aside.
+        if (trans && !m_heldForInterpretation)
+            m_host->captionsToast(tr("同声传译期间字幕不可用"));
+        m_heldForInterpretation = trans;
         const bool supportEn = handler->isEnglishSupported();
         toolBar->setAICaptionIndicator(supportEn);
         toolBar->setAICaptionEnabled(enable);
@@ -323,7 +325,6 @@ void MeetingCaptions::onCaptionToolbarButton(int type)
             return;
         }
         toolBar->toggleAICaption();
-        noteFirstOpen();
         handler->attachCaptionView(m_host->captionsVideoArea(), m_host->captionsBottomBarHolder(),
                                    toolBar->isAICaptionOn());
         handler->stackCaptionUnder(m_host->captionsBanner());

@@ -79,10 +79,8 @@ public:
     void onAICaptionInfoChanged(const QString &historyMessage);
     // The caption menu's display language: 0 Chinese, 1 English, 2 both.
     void onCaptionLanguageChanged(int type);
-    // The captions were first opened now, unless they were before.
-    void noteFirstOpen();
-    // The time the transcription page is given as the user's join, in ms since the epoch; 0 before.
-    qint64 joinTime() const { return m_firstOpenTime; }
+    // The user's join, in ms since the epoch: this component lives as long as the call's window.
+    qint64 joinTime() const { return m_joinTime; }
     void toggleTranscriptionPage();
     HistorySubtitleWidget *transcriptionPage() const { return m_historySubtitle; }
     OvDialog *transcriptionConfirmation() const { return m_historyCloseDialog; }
@@ -135,13 +133,14 @@ private:
     MeetingCaptionsEngine *m_engine;
     SubtitleBar *m_subtitleBar = nullptr;
     SubtitleState m_subtitle;
-    QString m_lastCaptionMessage;
-    int m_captionLanguage = -1; // the menu's display language; -1 before its first choice
+    QStringList m_captionMessages; // every caption since the join, for a transcription page opened later
+    int m_captionLanguage = -1;    // the menu's display language; -1 before its first choice
     HistorySubtitleWidget *m_historySubtitle = nullptr;
     OvDialog *m_historyCloseDialog = nullptr;
     bool m_pageSubscribed = false;
     bool m_neverAskHistoryClose = false;
-    qint64 m_firstOpenTime = 0;
+    qint64 m_joinTime = 0;
+    bool m_heldForInterpretation = false; // the captions stand aside for the interpretation's channels
     TranslationDialog *m_translationDialog = nullptr;
     TranslatorDialog *m_translatorDialog = nullptr;
     TranslatePassView *m_translatePassView = nullptr;

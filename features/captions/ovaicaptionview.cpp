@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kNameLength = 10;
+// A name may take up to this share of its row; a longer one is cut to it.
+constexpr int kNameShare = 4;
 
 bool breaksAnywhere(QChar c)
 {
@@ -61,9 +62,19 @@ OvAICaptionItemView::OvAICaptionItemView(QWidget *parent)
 
 void OvAICaptionItemView::setName(const QString &name, bool visible)
 {
-    QString shown = name.size() > kNameLength ? name.left(kNameLength) + QStringLiteral("...") : name;
-    m_name->setText(shown + QLatin1Char(':'));
+    m_fullName = name;
+    refreshName();
     m_name->setVisible(visible);
+}
+
+// Cut by the room the row gives, not by a count of characters: a name that fits is shown whole.
+void OvAICaptionItemView::refreshName()
+{
+    const QFontMetrics metrics = m_name->fontMetrics();
+    const int colon = metrics.horizontalAdvance(QLatin1Char(':'));
+    const int room = width() / kNameShare - colon;
+    const QString shown = room > 0 ? metrics.elidedText(m_fullName, Qt::ElideRight, room) : m_fullName;
+    m_name->setText(shown + QLatin1Char(':'));
 }
 
 void OvAICaptionItemView::setText(const QString &text, bool, bool lastLineOnly)
@@ -142,6 +153,7 @@ void OvAICaptionItemView::refreshText()
 void OvAICaptionItemView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    refreshName();
     if (isVisible())
         refreshText();
 }

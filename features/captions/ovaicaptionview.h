@@ -50,10 +50,12 @@ protected:
 private:
     int availableWidth() const;
     void refreshText();
+    void refreshName();
 
     QLabel *m_name = nullptr;
     QLabel *m_label = nullptr;
     QString m_text;
+    QString m_fullName;
     QString m_speakerId;
     bool m_lastLineOnly = false;
 };

@@ -148,12 +148,20 @@ void InteractiveToolH5Window::onEvaluationDidSubmitted()
 void InteractiveToolH5Window::onQuizDidSubmitted(int status)
 {
     _answerFinished = status == 1;
+    // The page itself shows nothing after its submit link: the answer is confirmed at once.
+    if (isVisible())
+        showAnswerView();
     emit sigQuizDidSubmitted(status);
 }
 
 void InteractiveToolH5Window::showEvent(QShowEvent *event)
 {
     BaseFramelessDialog::showEvent(event);
+    showAnswerView();
+}
+
+void InteractiveToolH5Window::showAnswerView()
+{
     if (_answerFinished) {
         _webView->hide();
         widget_container->layout()->addWidget(_answerFinishedWidget);

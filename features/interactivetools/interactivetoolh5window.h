@@ -46,6 +46,7 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
+    void showAnswerView();
 
     QWidget *widget_container = nullptr;
     QLabel *lb_title = nullptr;

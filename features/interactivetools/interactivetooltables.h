@@ -30,7 +30,8 @@ QString toolPageAddress(const QString &page, const QString &questionnaireId, con
 // The vote page: the tool page with "&localEndtime=<ms since 1970>".
 QString votePageAddress(const QString &page, const QString &questionnaireId, const QString &parameters,
                         quint64 localEndtime);
-// The vote page's end time without a deadline: never.
-constexpr quint64 noEndTime = ~quint64(0);
+// The vote page's end time without a deadline. The page reads the number in JavaScript, where the largest
+// 64-bit value is no valid time: 0 is its "none".
+constexpr quint64 noEndTime = 0;
 
 } // namespace InteractiveTools

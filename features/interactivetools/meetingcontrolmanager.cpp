@@ -346,10 +346,14 @@ void MeetingControlManager::handleAnswerWsMsg(bool isPublish, const InteractiveT
             _voteStatus = QuizPublished;
             _voteType = 0;
             showVoteResultDialog(event);
-        } else if (event.toolType == 2) {
+        } else if (event.toolType == 2 || event.toolType == 3) {
+            // A vote may be named by its own tool type as well as by its template family.
             _quizType = _voteType = event.businessType;
             _voteStatus = QuizPublished;
             showVoteResultDialog(event);
+        } else {
+            logMessage("UI", 2, "%s, no tool publishes with tool type %d and business type %d",
+                       "MeetingControlManager::handleAnswerWsMsg", event.toolType, event.businessType);
         }
         return;
     }

@@ -417,6 +417,13 @@ void MeetingControlManager::onControlDialogClosed(int kind)
             _voteStatus = 2;
         showToolNotice(Vote, 5, 6);
         break;
+    case VoteEndOrResultDialog:
+        // Closed by its title bar, the result stays reachable from the notice as after "关闭".
+        if (_voteStatus == QuizPublished) {
+            _voteStatus = QuizResultSeen;
+            showToolNotice(Vote, 14, 15);
+        }
+        break;
     default:
         break;
     }

@@ -135,6 +135,8 @@ private:
     {
         call.engineLog().engine("Alice Zhang publishes the result of the vote VOTE-1");
         RookSDK::OvInteractiveToolInfo info = tool(Publish, VoteTool, "VOTE-1");
+        // The publish names the vote by its own tool type.
+        info.event.toolType = 3;
         info.event.url = text(Demo::webPageUrl("tools/vote.html"));
         info.event.resultUrl = text(Demo::webPageUrl("tools/result.html"));
         send(info);

@@ -3252,6 +3252,10 @@ blocks the voices around you</translation>
         <translation>Adjust the picture zoom here</translation>
     </message>
     <message>
+        <source>同声传译期间字幕不可用</source>
+        <translation>Captions are unavailable during simultaneous interpretation</translation>
+    </message>
+    <message>
         <source>管理员已为您关闭翻译通道</source>
         <translation>The administrator has turned off translation channel for you</translation>
     </message>

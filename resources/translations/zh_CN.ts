@@ -3250,6 +3250,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>同声传译期间字幕不可用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>管理员已为您关闭翻译通道</source>
         <translation type="unfinished"></translation>
     </message>

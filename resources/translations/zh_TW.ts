@@ -3252,6 +3252,10 @@
         <translation>此處可調整畫面縮放比例</translation>
     </message>
     <message>
+        <source>同声传译期间字幕不可用</source>
+        <translation>同聲傳譯期間字幕不可用</translation>
+    </message>
+    <message>
         <source>管理员已为您关闭翻译通道</source>
         <translation>管理員已為您關閉翻譯通道</translation>
     </message>

@@ -349,24 +349,31 @@ void TestAICaptions::markupShowsPlain()
 void TestAICaptions::longNamesAreCut_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("ten") << "0123456789"
-                         << "0123456789:";
-    QTest::newRow("eleven") << "0123456789A"
-                            << "0123456789...:";
-    QTest::newRow("Chinese eleven") << "一二三四五六七八九十百"
-                                    << "一二三四五六七八九十...:";
-    QTest::newRow("empty") << ""
-                           << ":";
+    QTest::addColumn<int>("rowWidth");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("eleven characters with room") << "Alice Zhang" << 800 << true;
+    QTest::newRow("Chinese with room") << "一二三四五六七八九十百" << 1200 << true;
+    QTest::newRow("long in a narrow row") << "Alexandra Konstantinopoulou-Smith" << 200 << false;
+    QTest::newRow("empty") << "" << 800 << true;
 }
 
+// A name is cut only where the row leaves it no room: it then ends in an ellipsis within its share.
 void TestAICaptions::longNamesAreCut()
 {
     QFETCH(QString, name);
-    QFETCH(QString, shown);
+    QFETCH(int, rowWidth);
+    QFETCH(bool, whole);
     OvAICaptionItemView row(nullptr);
+    row.resize(rowWidth, 40);
     row.setName(name, true);
-    QCOMPARE(row.nameLabel()->text(), shown);
+    const QString shown = row.nameLabel()->text();
+    QVERIFY(shown.endsWith(QLatin1Char(':')));
+    if (whole) {
+        QCOMPARE(shown, name + QLatin1Char(':'));
+    } else {
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(row.nameLabel()->fontMetrics().horizontalAdvance(shown) <= rowWidth / 4);
+    }
 }
 
 void TestAICaptions::splitLinesBreaks_data()

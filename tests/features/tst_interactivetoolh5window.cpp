@@ -64,7 +64,7 @@ private slots:
     void closeLinksRaiseTheirSignals();
     void closeButtonHidesAndTells();
     void endTimeReachesThePage();
-    void answerSubmittedEarlyShowsAtTheNextShowing();
+    void answerSubmittedEarlyIsConfirmedAtOnce();
     void mainFrameStaysOnThePagesOrigin();
 
 private:
@@ -195,15 +195,15 @@ void TestInteractiveToolH5Window::endTimeReachesThePage()
         loggedLine(QStringLiteral("InteractiveToolH5Window::setEndTime, js result: ended 1767225600000")));
 }
 
-void TestInteractiveToolH5Window::answerSubmittedEarlyShowsAtTheNextShowing()
+void TestInteractiveToolH5Window::answerSubmittedEarlyIsConfirmedAtOnce()
 {
     openPage();
     QSignalSpy answered(window.get(), &InteractiveToolH5Window::sigQuizDidSubmitted);
     navigate(QStringLiteral("ameral-close://submitanswer/time=before"));
     QTRY_COMPARE(answered.size(), 1);
-    // The page stays until the window is shown again.
-    QVERIFY(window->webView()->isVisible());
-    QVERIFY(!window->answerFinishedWidget()->isVisible());
+    // The answer is confirmed at once, and again at the next showing.
+    QVERIFY(window->answerFinishedWidget()->isVisible());
+    QVERIFY(!window->webView()->isVisible());
     window->hide();
     window->show();
     QVERIFY(window->answerFinishedWidget()->isVisible());

@@ -534,6 +534,16 @@ void TestMeetingControlManager::roads_data()
                                            << ""
                                            << ""
                                            << "投票结果公布中|查看" << S{0, 6, 0};
+    QTest::newRow("vote result title close") << "publish:0/0 x"
+                                             << ""
+                                             << ""
+                                             << ""
+                                             << "投票结果公布中|查看" << S{0, 6, 0};
+    QTest::newRow("vote result by its tool type") << "publish:3/0 click:1"
+                                                  << ""
+                                                  << "result"
+                                                  << "投票结果"
+                                                  << "" << S{0, 6, 0};
     QTest::newRow("vote result viewed") << "publish:0/0 click:1"
                                         << ""
                                         << "result"
@@ -830,9 +840,8 @@ void TestMeetingControlManager::pageAddresses_data()
         << "https://tools.example/page.html?lang=zh-CN&questionnaireId=E-1";
     QTest::newRow("empty page") << 3 << QByteArray() << QByteArray("Q-1") << -1 << ""
                                 << "?questionnaireId=Q-1";
-    QTest::newRow("vote without deadline")
-        << 0 << QByteArray(pageAddress) << QByteArray("V-1") << -1 << "18446744073709551615"
-        << "https://tools.example/page.html?questionnaireId=V-1";
+    QTest::newRow("vote without deadline") << 0 << QByteArray(pageAddress) << QByteArray("V-1") << -1 << "0"
+                                           << "https://tools.example/page.html?questionnaireId=V-1";
     QTest::newRow("vote with deadline")
         << 0 << QByteArray(pageAddress) << QByteArray("V-1") << 90 << "1767225690000"
         << "https://tools.example/page.html?questionnaireId=V-1";

@@ -53,6 +53,12 @@ with Journey(__file__, time_scale=0.2) as j:
     j.check(not near(side_and_middle(j, preview)[1], GREY, 6), "the person in the middle stays sharp")
     j.shot("blur")
 
+    # Above the level row and beside the mirror switch the picture stays in view: the overlay's empty parts
+    # are no part of its shape.
+    above_level = Rect(preview.x, preview.y + preview.h - 75, preview.w, 30)
+    beside_switch = Rect(preview.x, preview.y + preview.h - 40 - 3 - 30, 100, 30)
+    seen_above, seen_beside = j.dominant_colour(above_level), j.dominant_colour(beside_switch)
+
     j.click(j.find("美颜", role="page tab", within=settings))
     mark = j.log_mark()
     j.click(j.find("Smooth", within=settings, timeout=5))
@@ -63,6 +69,7 @@ with Journey(__file__, time_scale=0.2) as j:
     handle = slider.x + 8 + (slider.w - 16) * 61 // 100
     j.drag([(handle, slider.y + slider.h // 2), (slider.x + slider.w * 9 // 10, slider.y + slider.h // 2)])
     j.wait_log(r"beauty style 1 level (8\d|9\d)", after=mark, timeout=5)
+    j.wait_until(lambda: j.dominant_colour(above_level) == seen_above, 5, "the picture above the level row")
     j.shot("beauty-level")
 
     # The mirror: the check box shows the switch over the preview, whose right half shows the picture as
@@ -70,6 +77,7 @@ with Journey(__file__, time_scale=0.2) as j:
     mark = j.log_mark()
     j.click(j.find(match="视频镜像", role="check box", within=settings))
     j.wait_log(r"setLocalPreviewFlip true", after=mark, timeout=5)
+    j.wait_until(lambda: j.dominant_colour(beside_switch) == seen_beside, 5, "the picture beside the switch")
     j.shot("mirror-on")
     mark = j.log_mark()
     j.click_at(preview.x + preview.w // 2 + 36, preview.y + preview.h - 40 - 3 - 15)

@@ -2,16 +2,18 @@
 """Meeting 100200300: the captions button shows the two-row caption strip above the toolbar with Alice's and
 Bob's captions; the indicator opens the language menu, where English as the spoken language and bilingual
 captions are chosen; "实时转写" opens the transcription window at the right edge, whose page receives the
-captions; during the AI meeting note from 30 s the captions button shows the note's status instead of
+captions since the join, stamped with the join; during the AI meeting note from 30 s the captions button shows the note's status instead of
 switching; closing the window asks first."""
 
+import re
 import time
 
 from journey import SCREEN, Journey, Rect, demo_link
 
-NAMES = r"^(Alice Zhan\.\.\.|Bob Li):$"
+NAMES = r"^(Alice Zhang|Bob Li):$"
 
 with Journey(__file__) as j:
+    launched_ms = time.time() * 1000
     j.launch(demo_link(number="100200300"))
     meeting = j.wait_window("MeetingWindow", timeout=20)
     j.wait_text("演示用户的会议室", within=meeting)
@@ -20,15 +22,17 @@ with Journey(__file__) as j:
     # Captions on: the engine is told the speaking language and the strip shows the speakers.
     mark = j.log_mark()
     button = j.find("开启字幕", within=meeting, timeout=20)
+    captions_ms = time.time() * 1000
     j.click(button)
     j.find("关闭字幕", within=meeting, timeout=5)
     j.wait_log(r"AI caption language 1", after=mark, timeout=5)
-    alice = j.find("Alice Zhan...:", within=meeting, timeout=4)
+    # A name that fits is shown whole.
+    alice = j.find("Alice Zhang:", within=meeting, timeout=4)
     bar = j.find("挂断", within=meeting)
     j.check(alice.y + alice.h <= bar.y, f"the strip lies above the toolbar: {alice}, bar {bar}")
     j.shot("captions-on")
     bob = j.find("Bob Li:", within=meeting, timeout=10)
-    alice = j.find("Alice Zhan...:", within=meeting)
+    alice = j.find("Alice Zhang:", within=meeting)
     j.check(bob.y > alice.y and abs(bob.x - alice.x) <= 2, f"Bob is on the second row: Alice {alice}, Bob {bob}")
     j.shot("two-speakers")
 
@@ -62,6 +66,7 @@ with Journey(__file__) as j:
 
     # The transcription window.
     mark = j.log_mark()
+    opened_ms = time.time() * 1000
     j.click(j.find("实时转写", within=meeting))
     history = j.wait_window("HistorySubtitleWidget", timeout=10)
     j.check(history.title.startswith("实时转写"), f"the window's title: {history.title}")
@@ -69,9 +74,14 @@ with Journey(__file__) as j:
     j.check(abs(history.x + history.w - SCREEN[0]) <= 4, f"the window is at the right edge: {history}")
     j.check(abs(history.y + history.h // 2 - SCREEN[1] // 2) <= 40, f"the window is centred vertically: {history}")
     j.wait_log(r"history subtitles enabled", after=mark, timeout=5)
-    j.wait_log(r"standin-history: onRecCurrentTimeStamp \d+", after=mark, timeout=15)
+    stamp = j.wait_log(r"standin-history: onRecCurrentTimeStamp \d+", after=mark, timeout=15)
+    stamp = int(re.search(r"(\d+)$", stamp).group(1))
+    j.check(launched_ms <= stamp <= captions_ms, f"the join time is the join's, not the captions' start: {stamp}")
     j.wait_log(r"standin-history: onRecCurrentLang 2", after=mark, timeout=5)
     j.wait_log(r"standin-history: receiveCaptionMsg \{\"speaker\"", after=mark, timeout=10)
+    # The lines shown before the window opened come first.
+    sent = [int(t) for t in re.findall(r'receiveCaptionMsg \{"speaker":[^\n]*?"time":(\d+)', j.log_text()[mark:])]
+    j.check(sum(1 for t in sent if t < opened_ms) >= 2, f"the earlier captions reach the page: {sent}")
     j.shot("transcription")
 
     # The AI meeting note from 30 s to 40 s: the captions button shows its status instead of switching.

@@ -30,7 +30,7 @@ with Journey(__file__, compositor=COMPOSITOR) as j:
     j.click(j.find("开启字幕", within=meeting, timeout=20))
     j.find("关闭字幕", within=meeting, timeout=5)
     j.wait_log(r"AI caption language 1", after=mark, timeout=5)
-    name = j.find(match=r"^(Alice Zhan\.\.\.|Bob Li):$", timeout=8)
+    name = j.find(match=r"^(Alice Zhang|Bob Li):$", timeout=8)
     j.check(meeting.contains(name), f"the caption lies in the meeting window: {name}")
     # The caption's text is the label right of the speaker's name on the same row.
     row = Rect(name.x + name.w, name.y - 4, meeting.x + meeting.w - name.x - name.w, name.h + 8)
@@ -45,7 +45,7 @@ with Journey(__file__, compositor=COMPOSITOR) as j:
     j.click(j.find("关闭字幕", within=meeting))
     j.find("开启字幕", within=meeting, timeout=5)
     j.wait_log(r"AI caption language 0", after=mark, timeout=5)
-    j.wait_gone(match=r"^(Alice Zhan\.\.\.|Bob Li):$", timeout=5)
+    j.wait_gone(match=r"^(Alice Zhang|Bob Li):$", timeout=5)
     j.shot("captions-off")
 
     # The meeting's information under the title's button.

@@ -104,14 +104,17 @@ with Journey(__file__) as j:
     j.click(dialog_button(j, dialog, "开始投票"))
     window = j.wait_window("InteractiveToolH5Window", timeout=10)
     query = j.wait_log(r"standin-tools: vote query .*", timeout=20)
-    j.check("questionnaireId=VOTE-1" in query and "localEndtime=18446744073709551615" in query
+    j.check("questionnaireId=VOTE-1" in query and "localEndtime=0" in query
             and "sk=(hidden)" in query, f"the vote page's query: {query}")
+    j.wait_log(r"standin-tools: deadline none", timeout=5)
     j.check(window.w == 700 and window.h == 460, f"the tool window is 700 x 460: {window}")
     j.check(Rect(meeting.x - 200, meeting.y - 200, meeting.w + 400, meeting.h + 400).contains(window),
             f"the tool window stands over the meeting: {window}")
     j.wait_text("投票", within=window)
     press_page_button(j, window, SUBMIT_BLUE, "提交", "vote-page")
     j.wait_log(r"standin-tools: submit", timeout=10)
+    j.wait_text("答案提交成功", within=window, timeout=5)
+    j.shot("vote-submitted")
     close_tool_window(j, window)
     j.wait_text("投票进行中", within=meeting, timeout=5)
     j.shot("vote-notice")
@@ -128,9 +131,15 @@ with Journey(__file__) as j:
     j.shot("vote-ended")
     j.click(dialog_button(j, dialog, "知道了"))
     j.wait_window_gone("OvDialog", timeout=5)
+    # The result, published under the vote's own tool type, closed by the dialog's title bar: the notice
+    # still leads to the result page.
     dialog = tool_dialog(j, "主持人公布投票结果", 15)
     j.wait_text("投票结果", within=dialog)
-    j.click(dialog_button(j, dialog, "查看结果"))
+    title_close = min(j.find_all("关闭", role="push button", within=dialog), key=lambda b: b.y)
+    j.click(title_close)
+    j.wait_window_gone("OvDialog", timeout=5)
+    j.wait_text("投票结果公布中", within=meeting, timeout=5)
+    j.click(j.find("查看", within=meeting))
     window = j.wait_window("InteractiveToolH5Window", timeout=10)
     j.wait_log(r"standin-tools: result query .*questionnaireId=VOTE-1", timeout=20)
     press_page_button(j, window, CLOSE_GREEN, "关闭", "vote-result-page")

@@ -729,8 +729,8 @@ void TestMeetingWindowBars::captionLineSitsAboveTheBottomBar()
     m_kit->play({[&info](IRookSDKCallbacks &c) { c.onAICaptionInfoChanged(info); }});
     OvAICaptionView *strip = captions->captionView();
     QVERIFY(strip && strip->isVisible());
-    // Names are cut after ten characters.
-    QCOMPARE(strip->row1()->nameLabel()->text(), QStringLiteral("Alice Zhan...:"));
+    // A name the row has room for is shown whole.
+    QCOMPARE(strip->row1()->nameLabel()->text(), QStringLiteral("Alice Zhang:"));
     QCOMPARE(strip->row1()->textLabel()->text(), QStringLiteral("正在发言：Alice Zhang"));
     QVERIFY(!strip->row2()->isVisible());
     QWidget *holder = MeetingWindowBarsAccess::bottomHolder(window());
@@ -796,8 +796,9 @@ void TestMeetingWindowBars::interpreterConfirmsThenSwitchesLanguage()
     QToolButton *entry = MeetingWindowBarsAccess::moreMenu(window())->entry(MeetingSettings::EntryTranslate);
     QVERIFY(!entry->isHidden());
     QVERIFY(!entry->isEnabled());
-    // Captions and transcription step aside while interpretation runs.
+    // Captions and transcription step aside while interpretation runs, and the user is told.
     QVERIFY(!toolBar()->isButtonEnabled(0, 0, OvToolBarButtonTypeAICaption));
+    QCOMPARE(barsToastText().remove(QLatin1Char('\n')), QStringLiteral("同声传译期间字幕不可用"));
 
     dialog->findChild<QPushButton *>(QStringLiteral("sure_button"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

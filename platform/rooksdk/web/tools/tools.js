@@ -15,6 +15,12 @@ function showQuery() {
         list.appendChild(item);
     });
     report(document.body.dataset.tool + " query " + items.join("&"));
+    // The vote page's own deadline: 0 stands for none.
+    var end = new URLSearchParams(location.search).get("localEndtime");
+    if (end !== null) {
+        var when = new Date(Number(end));
+        report("deadline " + (Number(end) === 0 ? "none" : isNaN(when.getTime()) ? "invalid " + end : when.toISOString()));
+    }
 }
 
 window.timeIsEnd = function (endTime) {
