@@ -103,11 +103,11 @@ void MeetingContentTools::stopLocalAnnotation(bool keepPlacement)
     m_host->toolsOwnAnnotationEnded();
 }
 
-void MeetingContentTools::onPushAnnotation()
+bool MeetingContentTools::onPushAnnotation()
 {
     const OvConfPart conf = m_host->toolsData()->callInfo().conf;
     if (!conf.contentPresent && !conf.thirdFlag && m_host->toolsData()->shareState().shareKind != 2)
-        return;
+        return false;
     OvLayoutState &annotation = m_host->toolsData()->layoutState();
     annotation.shown = annotation.shown ? 0 : 1;
     const bool active = annotation.shown != 0;
@@ -126,6 +126,7 @@ void MeetingContentTools::onPushAnnotation()
         m_host->toolsNotifyWindows(WindowEvent_DualLayoutChanged, WindowKind_DualWindow);
     m_host->toolsOwnAnnotationSwitched(active);
     AnnotationHandler::instance()->toolBar()->setVisible(active);
+    return true;
 }
 
 void MeetingContentTools::onDualAnnotationClicked()

@@ -66,7 +66,8 @@ public:
     // Annotation.
     void onAnnotationStart();
     void stopLocalAnnotation(bool keepPlacement);
-    void onPushAnnotation();
+    // Returns false when nothing is shared, so there is nothing to annotate.
+    bool onPushAnnotation();
     // The dual-screen window's annotation button, unless the meeting forbids annotating.
     void onDualAnnotationClicked();
     void onSponsorAnnotationAction(int action);

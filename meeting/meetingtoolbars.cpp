@@ -535,8 +535,10 @@ void MeetingToolbars::wireMoreMenu()
         m_aiVideoSetting->show();
         m_aiVideoSetting->activateWindow();
     });
-    QObject::connect(moreMenu, &MeetingSettings::pushAnnotation, &m_context,
-                     [this] { m_host->barsToggleAnnotation(); });
+    QObject::connect(moreMenu, &MeetingSettings::pushAnnotation, &m_context, [this] {
+        if (!m_host->barsToggleAnnotation())
+            m_host->barsToast(tr("当前没有共享内容，无法标注"));
+    });
     QObject::connect(moreMenu, &MeetingSettings::pushTranslate, &m_context,
                      [this] { m_host->barsTranslationChosen(); });
     QObject::connect(moreMenu, &MeetingSettings::sigShowModifyDialog, &m_context,

@@ -54,7 +54,7 @@ public:
     virtual void barsToast(const QString &text) = 0;
     // The share: its picker, the annotation's switch, the share toolbar's half of the record button.
     virtual void barsOpenSharePicker() = 0;
-    virtual void barsToggleAnnotation() = 0;
+    virtual bool barsToggleAnnotation() = 0;
     virtual void barsRecordButtonStateChanged() = 0;
     // What the bars tell the window's other parts: the host button opened the host control window or could
     // not; the own camera switched; the caption, transcript and chat buttons; the more menu's translation

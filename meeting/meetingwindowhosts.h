@@ -496,7 +496,7 @@ struct MeetingWindow::Hosts
         }
         void barsToast(const QString &text) override { m_window->showToastOverBanner(text); }
         void barsOpenSharePicker() override { m_window->m_localShare->shareButtonClicked(); }
-        void barsToggleAnnotation() override { m_window->m_contentTools->onPushAnnotation(); }
+        bool barsToggleAnnotation() override { return m_window->m_contentTools->onPushAnnotation(); }
         void barsRecordButtonStateChanged() override
         {
             m_window->m_localShare->applyShareToolbarRecordState();

@@ -63,6 +63,10 @@ void MeetingWindowPresenter::connectEngineSignals(bool withCaptionLanguage)
                                              RookSdkConvert::fromUtf8(info.ownerUri));
                     });
     connectEngine(a, &RookSdkAdaptor::sigWhiteboardStop, w, &MeetingWindow::onWhiteboardStop);
+    // Whether this is the user's own room is known only once the room's configuration arrives, which may
+    // come after the chat page asked.
+    connectEngineTo(a, &RookSdkAdaptor::sigMeetingRoomConfig, w, "MeetingWindow::onIMLoadHost",
+                    [w](const RookSDK::OvCloudMeetingRoomResult &) { w->onIMLoadHost(); });
     connectEngine(a, &RookSdkAdaptor::sigAnnotationStart, w, &MeetingWindow::onAnnotationStart);
     connectEngine(a, &RookSdkAdaptor::sigAnnotationStoped, w, &MeetingWindow::onAnnotationStop);
     connectEngineTo(a, &RookSdkAdaptor::sigRecordErrorResponse, w, "MeetingWindow::onSRecordErrorRecvdata",

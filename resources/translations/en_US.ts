@@ -2924,6 +2924,10 @@
 <context>
     <name>MeetingWindow</name>
     <message>
+        <source>当前没有共享内容，无法标注</source>
+        <translation>There is no shared content to annotate.</translation>
+    </message>
+    <message>
         <source>最小化</source>
         <translation>Minimize</translation>
     </message>

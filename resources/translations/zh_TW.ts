@@ -2924,6 +2924,10 @@
 <context>
     <name>MeetingWindow</name>
     <message>
+        <source>当前没有共享内容，无法标注</source>
+        <translation>目前沒有共享內容，無法標註</translation>
+    </message>
+    <message>
         <source>最小化</source>
         <translation>最小化</translation>
     </message>

@@ -91,7 +91,7 @@ Annotation_ToolBar::Annotation_ToolBar(QWidget *parent)
     close->setFixedSize(24, 24);
     close->setIconSize(QSize(12, 12));
     close->setUseSvg(true);
-    close->setIcon(QStringLiteral(":/res/titlebar/ic_close_white.svg"));
+    close->setIcon(QStringLiteral(":/res/AnnotationBoard/close.svg"));
     close->setFocusPolicy(Qt::NoFocus);
     row->addWidget(close, 0, Qt::AlignTop);
     addExcludeItem(close);

@@ -61,6 +61,11 @@ with Journey(__file__, compositor=COMPOSITOR, time_scale=0.6) as j:
     j.check(board.contains(tools), f"the toolbar floats over the board: {tools}")
     for name in ("铅笔", "荧光笔", "擦除", "清除", "颜色", "保存"):
         j.find(name, within=tools)
+    # Any whiteboard brings the share toolbar, whose "结束共享" asks the board to close as its own button does;
+    # the meeting window stays mapped under the larger board centred over it.
+    j.wait_text("结束共享")
+    j.check(j.window("MeetingWindow") is not None and board.contains(meeting),
+            f"the meeting window lies under the board: {meeting}, board {board}")
     j.shot("whiteboard-opened")
 
     # The board asks for what it holds; Bob's drawing then comes stroke by stroke, soon after he opened it.

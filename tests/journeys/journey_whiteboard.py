@@ -68,7 +68,9 @@ with Journey(__file__) as j:
     j.wait_log(r"startWhiteboard", after=joined)
     board = j.wait_window("whiteboard", timeout=10)
     j.check((board.w, board.h) == (1120, 662), f"the whiteboard is 1120 x 662, not {board.w} x {board.h}")
-    j.wait_text("正在分享白板", within=board)
+    # The sharer's name and the words stand one blank apart.
+    title = j.wait_text("正在分享白板", within=board)
+    j.check(title.name == "演示用户 正在分享白板", f"the title reads the user's name, one blank, the words: {title.name!r}")
     tools = j.wait_window("whiteboard_tool", timeout=5)
     j.check((tools.w, tools.h) == (320, 76), f"the toolbar is 320 x 76, not {tools.w} x {tools.h}")
     j.check(board.contains(tools) and tools.y > board.y + TITLE_HEIGHT,

@@ -48,7 +48,7 @@ public:
     void barsVideoOperation(const OvLocalVideoInfo &, int) override {}
     void barsToast(const QString &text) override { toasts << text; }
     void barsOpenSharePicker() override {}
-    void barsToggleAnnotation() override {}
+    bool barsToggleAnnotation() override { return annotationAllowed; }
     void barsRecordButtonStateChanged() override {}
     void barsHostControlOpened(bool) override {}
     void barsOwnCameraSwitched() override {}
@@ -93,6 +93,7 @@ public:
     std::unique_ptr<MeetingBanner> bubbles = std::make_unique<MeetingBanner>(this);
     MeetingToolbars *bars = nullptr;
     QStringList toasts;
+    bool annotationAllowed = false;
 };
 
 } // namespace
@@ -127,6 +128,8 @@ private slots:
     void farEndCameraTargetsTheKeypadsParticipant_data();
     void farEndCameraTargetsTheKeypadsParticipant();
     void moreMenuRisesOverTheVideoAboveItsButton();
+    void annotationWithNothingSharedSaysWhy_data();
+    void annotationWithNothingSharedSaysWhy();
 
 private:
     std::unique_ptr<WidgetToolbarsHost> m_host;
@@ -193,6 +196,24 @@ void TestMeetingToolbars::moreMenuRisesOverTheVideoAboveItsButton()
     QCOMPARE(menu->geometry().bottom() + 1, barTop);
     m_bars->onButtonClicked(OvToolBarButtonTypeSetting);
     QVERIFY(!menu->isVisible());
+}
+
+void TestMeetingToolbars::annotationWithNothingSharedSaysWhy_data()
+{
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<QStringList>("toasts");
+    QTest::newRow("something shared") << true << QStringList();
+    QTest::newRow("nothing shared") << false << QStringList{QStringLiteral("当前没有共享内容，无法标注")};
+}
+
+// "更多" → "标注" toggles the annotation; with nothing to annotate it tells why instead of doing nothing.
+void TestMeetingToolbars::annotationWithNothingSharedSaysWhy()
+{
+    QFETCH(bool, allowed);
+    QFETCH(QStringList, toasts);
+    m_host->annotationAllowed = allowed;
+    m_host->moreMenu->entry(MeetingSettings::EntryAnnotation)->click();
+    QCOMPARE(m_host->toasts, toasts);
 }
 
 TAMARO_TEST_MAIN(TestMeetingToolbars)

@@ -38,6 +38,7 @@ private slots:
     void thePickerFollowsHoverAndHidesOnAMove();
     void resetGivesPencilAndRed();
     void closeAndSaveAreCommands();
+    void theCloseCrossFillsItsIcon();
 };
 
 void TestAnnotationToolBar::initTestCase()
@@ -229,6 +230,28 @@ void TestAnnotationToolBar::closeAndSaveAreCommands()
     QCOMPARE(actions(emitted), (QList<int>{Save, Close}));
     QVERIFY(bar.colorPicker()->isHidden());
     QCOMPARE(bar.currentAction(), Pencil);
+}
+
+// The cross is drawn over most of the 12 x 12 icon, not shrunk from a title-bar sized picture.
+void TestAnnotationToolBar::theCloseCrossFillsItsIcon()
+{
+    Annotation_ToolBar bar;
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    auto *close = bar.findChild<ImageButton *>(QStringLiteral("bt_close"));
+    QCOMPARE(close->size(), QSize(24, 24));
+    QImage picture(close->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    close->render(&picture);
+    QRect cross;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) > 128)
+                cross |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(cross.width() >= 8 && cross.height() >= 8,
+             qPrintable(QStringLiteral("the cross spans %1 x %2").arg(cross.width()).arg(cross.height())));
 }
 
 TAMARO_TEST_MAIN(TestAnnotationToolBar)
