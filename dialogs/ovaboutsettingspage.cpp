@@ -300,7 +300,6 @@ OvAboutSettingsPage::OvAboutSettingsPage(int mode, QWidget *parent, OvAboutEngin
     form->widget_4->hide();
     form->lb_top_spacer->setFixedHeight(24);
     form->lb_bottom_spacer->hide();
-    m_throttleStart = monotonicClock()();
 }
 
 OvAboutSettingsPage::~OvAboutSettingsPage()
@@ -399,12 +398,13 @@ void OvAboutSettingsPage::on_bt_rightArrow_clicked()
 
 void OvAboutSettingsPage::onOpenManager()
 {
-    const qint64 elapsed = monotonicClock()() - m_throttleStart;
+    const qint64 now = monotonicClock()();
+    const qint64 elapsed = m_lastHandOff ? now - *m_lastHandOff : openManagerInterval;
     logMessage("UI", 2, "%s, elapsed=%lld,_isRequestRSA=%d", "OvAboutSettingsPage::onOpenManager",
                static_cast<long long>(elapsed), int(_isRequestRSA));
     if (elapsed < openManagerInterval || _isRequestRSA)
         return;
-    m_throttleStart = monotonicClock()();
+    m_lastHandOff = now;
     const QString random = randomString(20);
     const QByteArray key = randomString(16).toLatin1();
     const QByteArray plaintext =

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class OvAboutEngine;
 class OvTextBrowser;
 
@@ -74,7 +76,8 @@ private:
     bool m_logoShown = false;
     bool _isRequestRSA = false;
     QPointer<OvTextBrowser> m_licenceViewer;
-    qint64 m_throttleStart = 0;
+    // When the last hand-off was accepted; none yet lets the first click through at once.
+    std::optional<qint64> m_lastHandOff;
     QString m_token;
     OvAboutEngine *m_engine;
 };

@@ -461,13 +461,11 @@ void OvUserAccountSettingsPage::applyLanguageSizes(bool afterLanguageChange)
     const bool english = isEnglish();
     form->widget->setFixedWidth(english ? 56 : 48);
     form->label_email->setFixedWidth(english ? 36 : 28);
-    if (afterLanguageChange) {
-        form->horizontalLayout_8->setSpacing(english ? 26 : 20);
-        form->horizontalLayout_5->setSpacing(english ? 14 : 40);
-    } else {
-        form->horizontalLayout_8->setSpacing(english ? 16 : 10);
-        form->horizontalLayout_5->setSpacing(english ? 12 : 40);
-    }
+    // The e-mail value starts where the name value does, whatever width the fonts give the titles.
+    const int valueColumn =
+        form->label_name->sizeHint().width() + form->label_name->parentWidget()->layout()->spacing();
+    form->horizontalLayout_8->setSpacing(qMax(0, valueColumn - form->widget->maximumWidth()));
+    form->horizontalLayout_5->setSpacing(english ? (afterLanguageChange ? 14 : 12) : 40);
     form->horizontalLayout_7->setSpacing(english ? 28 : 40);
     form->horizontalLayout_2->setSpacing(english ? 17 : 40);
     form->horizontalLayout_3->setSpacing(english ? 45 : 40);

@@ -396,14 +396,11 @@ void OvHomeWidget::refreshAvatar()
 void OvHomeWidget::toggleMaximized()
 {
     const bool wasMaximized = isMaximized();
-    m_form->bt_max->setProperty("restore", !wasMaximized);
     QTimer::singleShot(100, this, [this, wasMaximized] {
         if (wasMaximized)
             showNormal();
         else
             showMaximized();
-        repolish(m_form->bt_max);
-        m_form->bt_max->repaint();
         emit sigToMax(!wasMaximized);
     });
 }
@@ -477,6 +474,13 @@ void OvHomeWidget::hideEvent(QHideEvent *event)
 void OvHomeWidget::changeEvent(QEvent *event)
 {
     BaseFramelessWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        // Whichever road maximised the window (button, title double-click, window manager), the button's
+        // glyph offers the way back.
+        m_form->bt_max->setProperty("restore", isMaximized());
+        repolish(m_form->bt_max);
+        return;
+    }
     if (event->type() != QEvent::LanguageChange)
         return;
     m_form->retranslateUi();

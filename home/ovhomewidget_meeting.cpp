@@ -443,10 +443,13 @@ bool OvHomeWidget_Meeting::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == m_history) {
             const bool inside = type == QEvent::Enter;
-            m_delegate->setScrollBarShown(inside);
             const Qt::ScrollBarPolicy policy = inside ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
             m_callRecords->setVerticalScrollBarPolicy(policy);
             m_callRecords->setHorizontalScrollBarPolicy(policy);
+            // The bar appears only for a list longer than the view; a short one keeps its rows where they
+            // are.
+            const QScrollBar *bar = m_callRecords->verticalScrollBar();
+            m_delegate->setScrollBarShown(inside && bar->maximum() > bar->minimum());
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -234,6 +234,7 @@ RookSDK::OvClientConfigResult clientConfig()
     result.enterpriseConfig.independentShareWindow = true;
     result.enterpriseConfig.multiShareWindowCount = 2;
     result.enterpriseConfig.text = "Velmora 演示企业";
+    result.uiConfigFlags[0] = true; // the customer-service number is listed with the recent calls
     result.uiConfigFlags[5] = true; // invitations at meeting start
     result.uiConfigFlags[6] = true; // invitations in the meeting
     return result;
@@ -335,19 +336,40 @@ RookSDK::OvTheLatestMeetingResult scheduled(const char *title, const char *numbe
     meeting.endTime = end;
     return meeting;
 }
+constexpr std::int64_t minuteMs = 60 * 1000;
+// The reminder comes this long after the sign-in, five minutes before the meeting starts.
+constexpr std::int64_t upcomingReminderAfterMs = 25000;
 } // namespace
+
+RookSDK::OvScheduleMeetingInfo upcomingMeeting(std::int64_t signedInAtMs)
+{
+    RookSDK::OvScheduleMeetingInfo info;
+    info.startTime = signedInAtMs + upcomingReminderAfterMs + 5 * minuteMs;
+    info.endTime = info.startTime + 60 * minuteMs;
+    info.title = "演示周会";
+    info.meetingNumber = ownRoom().number;
+    info.scheduleId = "SCH-DEMO-1";
+    info.organizer = "演示用户";
+    return info;
+}
 
 std::vector<RookSDK::OvTheLatestMeetingResult> scheduledMeetings(std::int64_t signedInAtMs,
                                                                  std::int64_t nowMs)
 {
-    const std::vector<RookSDK::OvTheLatestMeetingResult> all = {
-        scheduled("产品周会", ownRoom().number, "SCH-0001", signedInAtMs - 50 * 60 * 1000,
+    const RookSDK::OvScheduleMeetingInfo upcoming = upcomingMeeting(signedInAtMs);
+    std::vector<RookSDK::OvTheLatestMeetingResult> all = {
+        scheduled("产品周会", ownRoom().number, "SCH-0001", signedInAtMs - 50 * minuteMs,
                   signedInAtMs + 40 * 1000),
+        scheduled(upcoming.title.c_str(), upcoming.meetingNumber.c_str(), upcoming.scheduleId.c_str(),
+                  upcoming.startTime, upcoming.endTime),
         scheduled("跨天评审", passwordMeeting().number, "SCH-0002", localHour(signedInAtMs, 0, 23),
                   localHour(signedInAtMs, 1, 1)),
         scheduled("季度规划", ownRoom().number, "SCH-0003", localHour(signedInAtMs, 1, 10),
                   localHour(signedInAtMs, 1, 11)),
     };
+    std::stable_sort(all.begin(), all.end(),
+                     [](const RookSDK::OvTheLatestMeetingResult &a,
+                        const RookSDK::OvTheLatestMeetingResult &b) { return a.startTime < b.startTime; });
     std::vector<RookSDK::OvTheLatestMeetingResult> open;
     std::copy_if(all.begin(), all.end(), std::back_inserter(open),
                  [nowMs](const RookSDK::OvTheLatestMeetingResult &m) { return m.endTime >= nowMs; });

@@ -85,9 +85,12 @@ RookSDK::OvSSOInfo ssoInfo();
 std::int64_t nowMs();
 // The demo user's recent calls, timed back from nowMs.
 RookSDK::OvCallHistoryResult callHistory(std::int64_t nowMs);
-// The demo user's scheduled meetings, placed in local time around the sign-in; ended ones are left out.
+// The demo user's scheduled meetings, placed in local time around the sign-in, in the order they start;
+// ended ones are left out.
 std::vector<RookSDK::OvTheLatestMeetingResult> scheduledMeetings(std::int64_t signedInAtMs,
                                                                  std::int64_t nowMs);
+// The one of them whose reminder comes a while after the sign-in.
+RookSDK::OvScheduleMeetingInfo upcomingMeeting(std::int64_t signedInAtMs);
 RookSDK::OvThirdPlatformInfo authority();
 std::string cloudConfigJson();
 

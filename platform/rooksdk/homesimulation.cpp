@@ -8,14 +8,14 @@
 #include "scenarios.h"
 #include "standincontext.h"
 
+#include <algorithm>
+
 namespace StandIn {
 
 namespace {
 constexpr int scheduleChangeDelay = 20000;
 constexpr int noticeAnswerDelay = 50;
-constexpr int upcomingMeetingDelay = 25000;
 constexpr int noticeDelayMs = 30000;
-constexpr std::int64_t minuteMs = 60 * 1000;
 constexpr int demoUnreadNotices = 2;
 constexpr int liveDomainAnswerDelay = 50;
 constexpr int hostUrlDelay = 50;
@@ -100,20 +100,15 @@ void HomeSimulation::nearExpireVodNoticeRequest(bool acknowledged, bool notThisW
 // One of the demo user's meetings is about to start a while after sign-in.
 void HomeSimulation::announceUpcomingMeeting()
 {
-    context.later(upcomingMeetingDelay, [this] {
+    // The meeting is one of the scheduled list's, so the reminder comes when that list says it does.
+    const RookSDK::OvScheduleMeetingInfo meeting = Demo::upcomingMeeting(context.session.signedInAtMs);
+    const int delay = int(std::max<std::int64_t>(0, meeting.startTime - 5 * 60 * 1000 - Demo::nowMs()));
+    context.later(delay, [this, meeting] {
         if (!context.session.demoAccount)
             return;
-        const std::int64_t now = Demo::nowMs();
         context.log.engine("upcoming meeting 演示周会 announced");
-        context.callbacks.send([now](RookSDK::IRookSDKCallbacks &client) {
-            RookSDK::OvScheduleMeetingInfo info;
-            info.startTime = now + 5 * minuteMs;
-            info.endTime = now + 65 * minuteMs;
-            info.title = "演示周会";
-            info.meetingNumber = ownRoom().number;
-            info.scheduleId = "SCH-DEMO-1";
-            info.organizer = "演示用户";
-            client.onScheduleMeetingNotification(info);
+        context.callbacks.send([&meeting](RookSDK::IRookSDKCallbacks &client) {
+            client.onScheduleMeetingNotification(meeting);
         });
     });
 }

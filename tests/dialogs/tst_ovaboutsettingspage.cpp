@@ -345,24 +345,30 @@ void TestOvAboutSettingsPage::handOffIsThrottled()
 {
     makePage()->show();
     UrlCatcher catcher;
-    // Within the interval after the page was built.
-    g_now += OvAboutSettingsPage::openManagerInterval - 1;
-    m_page->onOpenManager();
-    QVERIFY(m_engine->rsaRequests.isEmpty());
+    // The first click is taken at once, however soon after the page was built.
     g_now += 1;
-    m_page->onOpenManager();
-    QCOMPARE(m_engine->rsaRequests.size(), 1);
-    // While the engine has not answered, later clicks are ignored.
-    g_now += 4000;
     m_page->onOpenManager();
     QCOMPARE(m_engine->rsaRequests.size(), 1);
     emit m_engine->rsaEncryptResult(QStringLiteral("asegmentationb"));
     QCOMPARE(catcher.opened.size(), 1);
-    // The interval counts from the accepted click.
+    // Within the interval after the accepted click.
+    g_now += OvAboutSettingsPage::openManagerInterval - 1;
+    m_page->onOpenManager();
+    QCOMPARE(m_engine->rsaRequests.size(), 1);
+    g_now += 1;
     m_page->onOpenManager();
     QCOMPARE(m_engine->rsaRequests.size(), 2);
-    QVERIFY(m_engine->aesKeys.at(0) != m_engine->aesKeys.at(1));
-    QVERIFY(m_engine->plaintexts.at(0) != m_engine->plaintexts.at(1));
+    // While the engine has not answered, later clicks are ignored.
+    g_now += 4000;
+    m_page->onOpenManager();
+    QCOMPARE(m_engine->rsaRequests.size(), 2);
+    emit m_engine->rsaEncryptResult(QStringLiteral("asegmentationb"));
+    QCOMPARE(catcher.opened.size(), 2);
+    // The interval counts from the accepted click.
+    m_page->onOpenManager();
+    QCOMPARE(m_engine->rsaRequests.size(), 3);
+    QVERIFY(m_engine->aesKeys.at(1) != m_engine->aesKeys.at(2));
+    QVERIFY(m_engine->plaintexts.at(1) != m_engine->plaintexts.at(2));
 }
 
 void TestOvAboutSettingsPage::handOffAnswers_data()

@@ -12,6 +12,7 @@
 #include <oveventbus.h>
 #include <ovhomewidget.h>
 #include <ovhomewidgetpresenter.h>
+#include <ovpushbutton.h>
 #include <ovthemeconfig.h>
 
 #include <QLabel>
@@ -54,6 +55,7 @@ private slots:
     void exitPromptAnswers();
     void closeButtonQuits();
     void twoMaximiseClicksWithin100msBothMaximise();
+    void maximiseGlyphFollowsTheWindowState();
     void awakeEventIsRelayed();
     void onlyResumeReconnects();
 };
@@ -243,13 +245,30 @@ void TestOvHomeWidget::twoMaximiseClicksWithin100msBothMaximise()
     auto *maximise = part<QPushButton>(home, "bt_max");
     QTest::mouseClick(maximise, Qt::LeftButton);
     QTest::mouseClick(maximise, Qt::LeftButton);
-    QCOMPARE(maximise->property("restore").toBool(), true);
     QVERIFY(toMax.wait());
     if (toMax.count() < 2)
         QVERIFY(toMax.wait());
     QCOMPARE(toMax.count(), 2);
     QCOMPARE(toMax.at(0).at(0).toBool(), true);
     QCOMPARE(toMax.at(1).at(0).toBool(), true);
+    QCOMPARE(maximise->property("restore").toBool(), true);
+}
+
+void TestOvHomeWidget::maximiseGlyphFollowsTheWindowState()
+{
+    OvHomeWidget home;
+    home.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&home));
+    auto *maximise = part<OvPushButton>(home, "bt_max");
+    QCOMPARE(maximise->icon(), QStringLiteral(":/res/newhome/newhome_bt_normal_to_max.svg"));
+    // Not through the button: as a title double-click or the window manager does it.
+    home.setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(home.isMaximized());
+    QCOMPARE(maximise->property("restore").toBool(), true);
+    QCOMPARE(maximise->icon(), QStringLiteral(":/res/newhome/newhome_bt_max_to_normal.svg"));
+    home.setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(!home.isMaximized());
+    QCOMPARE(maximise->icon(), QStringLiteral(":/res/newhome/newhome_bt_normal_to_max.svg"));
 }
 
 void TestOvHomeWidget::awakeEventIsRelayed()

@@ -88,6 +88,8 @@ private slots:
     void serviceNumberFollowsItsSwitch();
     void callButtonJoinsWithTheName();
     void hoverKeptWhileTheMenuIsOpen();
+    void rowsMakeRoomOnlyForAShownScrollBar_data();
+    void rowsMakeRoomOnlyForAShownScrollBar();
     void detailMenuNamesTheRowsSchedule();
     void invitationLinkIsCutAtMt_data();
     void invitationLinkIsCutAtMt();
@@ -371,6 +373,36 @@ void TestOvHomeWidgetMeeting::hoverKeptWhileTheMenuIsOpen()
     QCursor::setPos(QPoint(-100, -100));
     emit page.scheduleMenu(1)->menuAboutToHide();
     QVERIFY(!enter->isVisible());
+}
+
+void TestOvHomeWidgetMeeting::rowsMakeRoomOnlyForAShownScrollBar_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<bool>("barShown");
+    QTest::newRow("short list") << 2 << false;
+    QTest::newRow("long list") << 40 << true;
+}
+
+void TestOvHomeWidgetMeeting::rowsMakeRoomOnlyForAShownScrollBar()
+{
+    QFETCH(int, records);
+    QFETCH(bool, barShown);
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    page.resize(905, 535);
+    page.show();
+    QList<OvCallRecord> history;
+    for (int i = 0; i < records; ++i)
+        history << historyRecord(QStringLiteral("Caller %1").arg(i), QString::number(7000 + i));
+    page.onCallHistoryCallback(history);
+    page.onScheduleMeeting(scheduleEntries(0));
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCoreApplication::processEvents();
+    QEvent in(QEvent::Enter);
+    QEvent out(QEvent::Leave);
+    QCoreApplication::sendEvent(pagePart<QWidget>(page, "widget_history"), &in);
+    QCOMPARE(page.callRecordDelegate()->isScrollBarShown(), barShown);
+    QCoreApplication::sendEvent(pagePart<QWidget>(page, "widget_history"), &out);
+    QVERIFY(!page.callRecordDelegate()->isScrollBarShown());
 }
 
 void TestOvHomeWidgetMeeting::detailMenuNamesTheRowsSchedule()

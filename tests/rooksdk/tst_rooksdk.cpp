@@ -34,7 +34,7 @@ private slots:
     void otherTokensAreRefused();
     void logoutReportsLoggedOut();
     void signedInRequestsAreAnswered();
-    void demoUserHasThreeScheduledMeetings();
+    void demoUserHasFourScheduledMeetings();
     void dialling_data();
     void dialling();
     void thirdWrongPasswordLocksTheMeetingForAMinute();
@@ -249,16 +249,17 @@ void TestRookSdk::signedInRequestsAreAnswered()
         QStringLiteral("Velmora"));
 }
 
-void TestRookSdk::demoUserHasThreeScheduledMeetings()
+void TestRookSdk::demoUserHasFourScheduledMeetings()
 {
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     signIn();
     engine->requestingAllMeetingInterFace();
     QTRY_VERIFY(recorder.has("onGetAllScheduledMeetingInfoResult"));
     const EngineEvent meetings = recorder.last("onGetAllScheduledMeetingInfoResult");
-    QCOMPARE(meetings.count, 3);
+    QCOMPARE(meetings.count, 4);
     QCOMPARE(meetings.items[0], std::string("产品周会|100200300|SCH-0001"));
-    QCOMPARE(meetings.items[1], std::string("跨天评审|100200301|SCH-0002"));
+    // The meeting of the reminder is on the list from the start.
+    QCOMPARE(meetings.items[1], std::string("演示周会|100200300|SCH-DEMO-1"));
     // The first one runs from 50 minutes before the sign-in to 40 seconds after it.
     const QStringList span = QString::fromStdString(meetings.text).split(QLatin1Char(' '));
     const qint64 end = span.at(1).toLongLong();

@@ -253,6 +253,11 @@ void TestOvUserAccountSettingsPage::pageShowsTheCachedAccount()
     QCOMPARE(label("label_phone_desc")->text(), QStringLiteral("demo"));
     QCOMPARE(label("label_company_desc")->text(), QStringLiteral("Velmora 演示企业"));
     QCOMPARE(label("label_email_desc")->text(), QStringLiteral("demo@velmora.invalid"));
+    // Every value of the section starts in one column.
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    const auto column = [this](const char *name) { return label(name)->mapTo(m_page.get(), QPoint()).x(); };
+    QCOMPARE(column("label_email_desc"), column("label_name_desc"));
+    QCOMPARE(column("label_company_desc"), column("label_name_desc"));
     QVERIFY(button("pushButton_phone_modify")->isHidden());
     QVERIFY(
         m_page->findChild<QWidget *>(QStringLiteral("widget_account_security_item_password"))->isHidden());
@@ -734,14 +739,15 @@ void TestOvUserAccountSettingsPage::englishWidths()
     QCOMPARE(label("label_email_icon")->minimumWidth(), badgeWidth);
     QCOMPARE(m_page->findChild<QWidget *>(QStringLiteral("widget"))->width(), 56);
     QCOMPARE(label("label_email")->width(), 36);
-    auto *emailRow = m_page->findChild<QWidget *>(QStringLiteral("widget_account_info_item_email"));
-    QCOMPARE(emailRow->layout()->spacing(), 16);
-    // After a language change the e-mail row takes its wider spacing.
+    // The e-mail value keeps to the name value's column, before and after a language change.
+    const auto column = [this](const char *name) { return label(name)->mapTo(m_page.get(), QPoint()).x(); };
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QCOMPARE(column("label_email_desc"), column("label_name_desc"));
     setCurrentAppLanguage(QStringLiteral("en_US"));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(m_page.get(), &change);
     setCurrentAppLanguage(QStringLiteral("zh_CN"));
-    QCOMPARE(emailRow->layout()->spacing(), 26);
+    QTRY_COMPARE(column("label_email_desc"), column("label_name_desc"));
 }
 
 void TestOvUserAccountSettingsPage::changePasswordButtonFollowsItsKey_data()
