@@ -378,7 +378,6 @@ void MeetingHostControl::handleConfMgmt()
     const OvMeetingCallInfo call = data->callInfo();
     const OvLocalVideoInfo local = data->localVideoInfo();
     if (state.mgmt.groups.size() > 0) {
-        connectGroupHandler();
         m_host->hostRestartHowlingGuard();
         m_host->hostDialogs()->closeDialog(HowlingDetected);
     }
@@ -740,6 +739,11 @@ void MeetingHostControl::onBreakoutGroups(bool named, const OvBreakoutGroupNotic
             });
         QObject::connect(m_groupHandler, &GroupHandler::sigGroupLeaveMeeting, &m_context,
                          [this] { m_host->hostLeaveWithoutPrompt(); });
+        // Wired before the first notice: entering the group is what names it in the title.
+        QObject::connect(m_groupHandler, &GroupHandler::groupLeaderChanged, &m_context,
+                         [this](bool leader) { onGroupLeaderChanged(leader); });
+        QObject::connect(m_groupHandler, &GroupHandler::groupTypeChanged, &m_context,
+                         [this](int type) { onGroupTypeChanged(type); });
         const OvMeetingCallInfo call = m_host->hostData()->callInfo();
         m_groupHandler->setGroupIds(call.meetingId, call.number);
     }
@@ -750,20 +754,6 @@ void MeetingHostControl::onGroupCallIds(const QString &meetingId, const QString 
 {
     if (m_groupHandler)
         m_groupHandler->setGroupIds(meetingId, number);
-}
-
-void MeetingHostControl::connectGroupHandler()
-{
-    if (!m_groupHandler)
-        return;
-    // Once per handler: every management record with groups asks again.
-    if (m_groupHandlerConnected)
-        return;
-    m_groupHandlerConnected = true;
-    QObject::connect(m_groupHandler, &GroupHandler::groupLeaderChanged, &m_context,
-                     [this](bool leader) { onGroupLeaderChanged(leader); });
-    QObject::connect(m_groupHandler, &GroupHandler::groupTypeChanged, &m_context,
-                     [this](int type) { onGroupTypeChanged(type); });
 }
 
 void MeetingHostControl::onGroupLeaderChanged(bool leader)

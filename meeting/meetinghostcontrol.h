@@ -195,7 +195,6 @@ private:
     void refreshHostControls();
     void refreshMeetingTitle(bool fromConnect, const QString &name);
     void refreshInfoButton(int mode, bool force);
-    void connectGroupHandler();
     void onGroupLeaderChanged(bool leader);
     void onGroupTypeChanged(int type);
     void showLightToast(const QString &text, bool toolWindow);
@@ -224,5 +223,4 @@ private:
     QString m_requestedName;
     bool m_renamePending = false;
     GroupHandler *m_groupHandler = nullptr;
-    bool m_groupHandlerConnected = false;
 };

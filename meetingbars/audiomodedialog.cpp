@@ -44,8 +44,11 @@ AudioModeDialog::AudioModeDialog(QWidget *parent)
     m_description = new QLabel(trueWidget);
     m_description->setObjectName(QStringLiteral("lb_des"));
     m_description->setWordWrap(true);
-    m_description->setContentsMargins(20, 20, 50, 10);
-    column->addWidget(m_description, 1);
+    // The style sheet gives a styled label the contents margins of its box, so the margins sit in a layout.
+    auto *descriptionRow = new QHBoxLayout;
+    descriptionRow->setContentsMargins(20, 20, 50, 10);
+    descriptionRow->addWidget(m_description);
+    column->addLayout(descriptionRow, 1);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setContentsMargins(0, 0, 20, 16);
     buttonRow->setSpacing(12);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -221,8 +222,25 @@ void OvLayoutChooserWidget::hideEvent(QHideEvent *event)
     emit sigVisibleChanged(false);
 }
 
+bool OvLayoutChooserWidget::inOwnWindows(QObject *object) const
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return false;
+    QWidget *top = widget->window();
+    return top == window() || (m_anchor && top == m_anchor->window());
+}
+
 bool OvLayoutChooserWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    // The meeting window's own Esc shortcut would take the key first; Esc on its window closes the pop-up.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && inOwnWindows(watched)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            hide();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const QPoint pos = static_cast<QMouseEvent *>(event)->globalPos();
         if (!hits(this, pos) && !hits(m_anchor, pos)) {

@@ -9,7 +9,8 @@ class OvLayoutChooserItemWidget;
 class QLabel;
 
 // The pop-up above the layout button: a title and up to six layout choices, the one in force selected.
-// While shown it watches the application's mouse presses and hides on one outside itself and its anchor.
+// While shown it watches the application's mouse presses and hides on one outside itself and its anchor,
+// and on Esc in its window or its anchor's.
 // GUI thread only.
 class OvLayoutChooserWidget : public QWidget
 {
@@ -41,6 +42,7 @@ protected:
 
 private:
     void placeAboveAnchor();
+    bool inOwnWindows(QObject *object) const;
     OvLayoutChooserItemWidget *itemForMode(int mode) const;
 
     QLabel *m_title;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The host's subtitle at the bottom of 100200300 (from 5 s) gets its own strip: the thumbnails above it stay
-whole, and the layout chooser opened over it shows whole, every time it opens."""
+whole, and the layout chooser opened over it shows whole, every time it opens, and Esc closes it."""
 
 from journey import Journey, Rect, demo_link
 from tiles import name_strips, pitch, shows_bars, tile_of
@@ -57,3 +57,12 @@ with Journey(__file__) as j:
     j.check(again == first, f"the chooser opens in the same place: {again} / {first}")
     j.wait_until(lambda: difference(j.capture(again), opened) < 12, 5, "the chooser shown again as at first")
     j.shot("chooser-again")
+
+    # Esc closes the pop-up and leaves the meeting window as it was.
+    before = j.window("MeetingWindow")
+    j.key("Escape")
+    j.wait_gone("宫格视图", timeout=5)
+    after = j.window("MeetingWindow")
+    j.check(after is not None and (after.w, after.h) == (before.w, before.h),
+            f"the meeting window keeps its size: {before} / {after}")
+    j.shot("chooser-closed-by-escape")

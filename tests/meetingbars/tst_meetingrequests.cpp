@@ -225,6 +225,16 @@ void TestMeetingRequests::audioOnlyNoticeTexts()
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lb_title"))->text(), title);
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lb_des"))->text(), text);
     QCOMPARE(dialog.size(), QSize(420, 146));
+
+    // The text keeps its margins in the styled dialog: 20 on the left, 50 on the right.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *description = dialog.findChild<QLabel *>(QStringLiteral("lb_des"));
+    const QRect textArea(description->mapTo(&dialog, description->contentsRect().topLeft()),
+                         description->contentsRect().size());
+    QVERIFY2(textArea.left() >= 20, qPrintable(QStringLiteral("text starts at %1").arg(textArea.left())));
+    QVERIFY2(dialog.width() - 1 - textArea.right() >= 50,
+             qPrintable(QStringLiteral("text ends at %1").arg(textArea.right())));
 }
 
 TAMARO_TEST_MAIN(TestMeetingRequests)

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QtTest>
 
 namespace {
@@ -114,6 +115,8 @@ private slots:
     void pressesOutsideClose_data();
     void pressesOutsideClose();
     void layoutButtonToggles();
+    void escapeCloses_data();
+    void escapeCloses();
     void backgroundIsPaintedOverWhatLiesBelow();
     void tileColoursFollowTheState();
 };
@@ -254,6 +257,34 @@ void TestOvLayoutChooser::layoutButtonToggles()
     OvLayoutChooserWidget lone;
     lone.setModes({});
     QVERIFY(!lone.isVisible());
+}
+
+void TestOvLayoutChooser::escapeCloses_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("in the meeting window") << "button" << true;
+    QTest::newRow("in another window") << "other" << false;
+}
+
+void TestOvLayoutChooser::escapeCloses()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, closes);
+    ChooserRoad road;
+    // The meeting window's own Esc shortcut must not take the key from the pop-up.
+    int shortcuts = 0;
+    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), &road.grid.host);
+    connect(shortcut, &QShortcut::activated, [&shortcuts] { ++shortcuts; });
+    QWidget other;
+    other.show();
+    road.container->setLayoutMode(0, false);
+    OvLayoutChooserWidget *chooser = road.open();
+    QVERIFY(chooser);
+    QTest::keyClick(target == "button" ? static_cast<QWidget *>(road.button) : &other, Qt::Key_Escape);
+    QCOMPARE(chooser->isVisible(), !closes);
+    if (closes)
+        QCOMPARE(shortcuts, 0);
 }
 
 void TestOvLayoutChooser::backgroundIsPaintedOverWhatLiesBelow()
