@@ -7,8 +7,10 @@ from journey import Journey, demo_link, video_area
 
 
 def walk(answer):
-    # The call rings 20 s after the sign-in, once the meeting joined from home runs.
-    with Journey(__file__, env={"ROOKSDK_STANDIN_INCOMING": "20"}, variant=answer) as j:
+    # The call rings 20 s after the sign-in, once the meeting joined from home runs; the accepting run has a
+    # compositing manager, the rejecting one none.
+    with Journey(__file__, compositor=answer == "accept", env={"ROOKSDK_STANDIN_INCOMING": "20"},
+                 variant=answer) as j:
         j.signed_in_home()
         j.launch(demo_link(number="100200300"))
         meeting = j.wait_window("MeetingWindow", timeout=20)
