@@ -176,13 +176,13 @@ void MeetingCallRoad::handleCallInvited()
     if (m_host->callData()->callInfo().meetingId.isEmpty()) {
         m_host->callStatePages()->setPage(MeetingStateWidget::Incoming);
         m_host->callStatePages()->raise();
-        m_host->callStatePages()->setCallerName(invite.displayName);
+        m_host->callStatePages()->setCallerName(inviterName(invite));
         m_host->callWindow()->show();
     } else {
         releaseMeetingPopup(m_invitedDialog);
         m_invitedDialog = new InvitedCallingDialog(nullptr);
         m_invitedDialog->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        m_invitedDialog->setInvitation(invite.displayName, callUri, invite.videoMute, invite.audioMute);
+        m_invitedDialog->setInvitation(inviterName(invite), callUri, invite.videoMute, invite.audioMute);
         QObject::connect(m_invitedDialog, &InvitedCallingDialog::accepted, &m_context,
                          [this] { acceptInvitationInCall(); });
         QObject::connect(m_invitedDialog, &InvitedCallingDialog::rejected, &m_context,
@@ -226,7 +226,7 @@ void MeetingCallRoad::onParticipantInfo(const QString &callUri, const QString &d
         m_invitedDialog->setCallerAvatar(!pictureUrl.isEmpty() ? pictureUrl : placeholder);
     } else if (m_host->callStatePages()->page() == MeetingStateWidget::Incoming) {
         const QString name =
-            !displayName.isEmpty() ? displayName : m_host->callData()->inviteInfo().displayName;
+            !displayName.isEmpty() ? displayName : inviterName(m_host->callData()->inviteInfo());
         m_host->callStatePages()->setCallerName(name);
         m_host->callStatePages()->setCallerAvatarFallback(placeholder);
         m_host->callStatePages()->setCallerAvatar(!pictureUrl.isEmpty() ? pictureUrl : placeholder, name);

@@ -20,6 +20,8 @@ MeetingCallState meetingCallState(const OvCallStateRecord &record);
 MeetingManagement meetingManagement(const OvConfMgmtState &state);
 MeetingStream meetingStream(const RookSDK::OvVideoStreamInfo &stream);
 QString inviterCallUri(const OvInviteInfo &invite);
+// The caller's name from the call information; the record's display name is the user's own at home.
+QString inviterName(const OvInviteInfo &invite);
 QString chairmanCallUri(const OvConfPart &conf);
 QString contentSharerName(const OvConfPart &conf);
 QString localDisplayName(const OvLocalVideoInfo &local);

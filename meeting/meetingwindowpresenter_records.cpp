@@ -48,6 +48,11 @@ QString inviterCallUri(const OvInviteInfo &invite)
     return RookSdkConvert::fromUtf8(invite.callInfo.callerUri);
 }
 
+QString inviterName(const OvInviteInfo &invite)
+{
+    return !invite.callerName.isEmpty() ? invite.callerName : invite.displayName;
+}
+
 QString chairmanCallUri(const OvConfPart &conf)
 {
     return RookSdkConvert::fromUtf8(conf.info.chairman);

@@ -8,6 +8,7 @@ namespace StandIn {
 
 class ConfigurationSimulation;
 class HomeSimulation;
+class InvitationSimulation;
 class MeetingSimulation;
 class StandInContext;
 
@@ -20,7 +21,7 @@ class AccountSimulation
 {
 public:
     AccountSimulation(StandInContext &context, const ConfigurationSimulation &configuration,
-                      HomeSimulation &home, MeetingSimulation &meeting);
+                      HomeSimulation &home, MeetingSimulation &meeting, InvitationSimulation &invitations);
 
     // A new engine session: the newcomer's initial password stands again.
     void reset();
@@ -68,6 +69,7 @@ private:
     const ConfigurationSimulation &configuration;
     HomeSimulation &home;
     MeetingSimulation &meeting;
+    InvitationSimulation &invitations;
     // The newcomer's password once changed this session; empty while the initial one stands.
     std::string newcomerPassword;
 };

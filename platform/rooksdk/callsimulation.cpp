@@ -4,6 +4,7 @@
 
 #include "demodata.h"
 #include "meetingsimulation.h"
+#include "scenarios.h"
 #include "standincontext.h"
 
 #include <irooksdkcallbacks.h>
@@ -123,6 +124,28 @@ void CallSimulation::getMeetingRoomInfoForInstant(const char *number)
         context.callbacks.send(
             [&info](RookSDK::IRookSDKCallbacks &client) { client.onMeetingRoomInfoForInstant(info); });
     });
+}
+
+void CallSimulation::queryParticipantInfo(const char *callUriOrNumber)
+{
+    context.calls.note("queryParticipantInfo");
+    const std::string asked = textOf(callUriOrNumber);
+    const std::string number = asked.substr(0, asked.find('@'));
+    RookSDK::OvCallableInfo info;
+    info.callUri = ovText(asked);
+    info.number = ovText(number);
+    if (const Demo::Person *person = Demo::findPerson(number)) {
+        info.displayName = person->displayName;
+        info.deviceType = person->deviceType;
+    } else if (const ScriptedMeeting *meeting = findScriptedMeeting(number)) {
+        info.displayName = meeting->title;
+        info.deviceType = "CONFERENCE";
+    } else {
+        info.code = 1;
+        info.message = "participant not found";
+    }
+    context.answer(answerDelay,
+                   [info](RookSDK::IRookSDKCallbacks &client) { client.onGetParticipantInfoResult(info); });
 }
 
 void CallSimulation::hangUpCurrentCall()

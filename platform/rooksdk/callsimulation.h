@@ -10,7 +10,8 @@ class StandInContext;
 
 // The client's requests to the call: the dial and its hang-up, the own mute switches, the layout, the
 // captions, the keypad, the far-end camera, the end of a breakout group, face recognition, the instant
-// room's details and the call's statistics. Each is carried to the meeting simulation on the engine thread.
+// room's details, the participants' records and the call's statistics. Each is carried to the meeting
+// simulation on the engine thread.
 class CallSimulation
 {
 public:
@@ -26,6 +27,9 @@ public:
     void setAICaptionLanguage(RookSDK::OvAICaptionLanguage language);
     void setEnableHistorySubtitle(bool enable);
     void getMeetingRoomInfoForInstant(const char *number);
+    // A demo person (by call address or number) or a scripted meeting (by "<number>@CONFNO" or number) is
+    // found, without a picture; anyone else is not (code 1).
+    void queryParticipantInfo(const char *callUriOrNumber);
     void dialDtmf(const char *key);
     void farEndHardwareControlForUri(const char *callUri, RookSDK::OvFECCCommand command, int speed);
     void endGroup(const char *meetingId, const char *number);

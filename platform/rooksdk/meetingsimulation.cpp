@@ -186,6 +186,22 @@ void MeetingSimulation::dial(const DialRequest &request)
     later(outcomeDelay, &MeetingSimulation::settle);
 }
 
+void MeetingSimulation::acceptInvitation(const DialRequest &request)
+{
+    // The accepted call takes the current one's place: the client hears of the new call only.
+    if (phase != Phase::Idle)
+        leave("STATE:200");
+    ++generation;
+    phase = Phase::Connecting;
+    captionLanguage = 0;
+    call = request;
+    meeting = findScriptedMeeting(request.number);
+    scenario = scenarioOf(meeting);
+    callee = meeting ? nullptr : Demo::findPerson(request.number);
+    log.engine("acceptCall " + request.number);
+    later(outcomeDelay, &MeetingSimulation::connect);
+}
+
 void MeetingSimulation::reportConnecting()
 {
     sendState(stateRecord(StateConnecting));
@@ -393,10 +409,18 @@ void MeetingSimulation::hangUp(std::uint64_t askedFor)
 
 void MeetingSimulation::end(const char *reason)
 {
-    log.engine("call " + call.number + " ended: " + reason);
-    finishLocalRecording(); // the recording ends with the call
     RookSDK::OvCallStateInfo state = stateRecord(StateEnded);
     state.disconnectReason = reason;
+    leave(reason);
+    sendState(state);
+    picturesChanged();
+    writeHostPageState();
+}
+
+void MeetingSimulation::leave(const char *reason)
+{
+    log.engine("call " + call.number + " ended: " + reason);
+    finishLocalRecording(); // the recording ends with the call
     ++generation;
     phase = Phase::Idle;
     members.clear();
@@ -407,9 +431,6 @@ void MeetingSimulation::end(const char *reason)
     reportingFaces = false;
     cameras.clear();
     followingCameras = false;
-    sendState(state);
-    picturesChanged();
-    writeHostPageState();
 }
 
 std::size_t MeetingSimulation::memberIndex(const std::string &callUri) const

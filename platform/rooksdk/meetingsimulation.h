@@ -86,6 +86,8 @@ public:
     void reset();
 
     void dial(const DialRequest &request);
+    // The user accepted an invitation (request.number: the caller's): it connects without dialling.
+    void acceptInvitation(const DialRequest &request);
     // The user hangs up or ends the meeting: the call ends normally.
     void hangUp();
     // Which call is current: a hang-up asked for one call does not end a call dialled after it.
@@ -236,6 +238,8 @@ private:
     enum class Phase { Idle, Connecting, Connected };
 
     void later(int delayMs, void (MeetingSimulation::*step)());
+    // Leaves the call without reporting its end.
+    void leave(const char *reason);
     void reportConnecting();
     void settle();
     // The call error of a share call the engine refuses (1008 mobile number, 1009 service number), else 0.

@@ -6,6 +6,7 @@
 #include "configurationsimulation.h"
 #include "demodata.h"
 #include "homesimulation.h"
+#include "invitationsimulation.h"
 #include "meetingsimulation.h"
 #include "standincontext.h"
 
@@ -60,11 +61,13 @@ bool acceptableNewPassword(const std::string &password)
 } // namespace
 
 AccountSimulation::AccountSimulation(StandInContext &context, const ConfigurationSimulation &configuration,
-                                     HomeSimulation &home, MeetingSimulation &meeting)
+                                     HomeSimulation &home, MeetingSimulation &meeting,
+                                     InvitationSimulation &invitations)
     : context(context)
     , configuration(configuration)
     , home(home)
     , meeting(meeting)
+    , invitations(invitations)
 {}
 
 void AccountSimulation::reset()
@@ -111,6 +114,7 @@ void AccountSimulation::signIn(RookSDK::OvAccountInfo account, bool demoAccount)
         context.refreshPictures();
         if (demoAccount)
             home.announceAfterSignIn();
+        invitations.signedIn();
     });
 }
 

@@ -8,9 +8,10 @@ namespace StandIn {
 StandInEngine::StandInEngine()
     : devices(context)
     , meeting(context.thread, context.callbacks, context.log, [this] { video.refreshPictures(); })
+    , invitations(context, meeting)
     , configuration(context)
     , home(context)
-    , accounts(context, configuration, home, meeting)
+    , accounts(context, configuration, home, meeting, invitations)
     , meetingRoom(context)
     , network(context)
     , downloads(context)
@@ -57,6 +58,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     context.session = {};
     network.reset();
     accounts.reset();
+    invitations.reset();
     meetingRoom.reset();
     video.reset(devices.known().cameraInUse());
     upgrades.reset(textOf(config.appVersion), textOf(config.dataDir));

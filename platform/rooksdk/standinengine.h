@@ -10,6 +10,7 @@
 #include "hostcontrolsimulation.h"
 #include "interactivetoolssimulation.h"
 #include "interpretationsimulation.h"
+#include "invitationsimulation.h"
 #include "loguploadsimulation.h"
 #include "meetingroomsimulation.h"
 #include "meetingsimulation.h"
@@ -212,9 +213,9 @@ public:
     void setEnableCallRecovery(bool enable) override { configuration.setEnableCallRecovery(enable); }
     void setNoDisturbInCall(bool enable) override { configuration.setNoDisturbInCall(enable); }
     void setNoDisturbInHosting(bool enable) override { configuration.setNoDisturbInHosting(enable); }
-    void acceptCall(bool, bool) override { context.neutral("acceptCall"); }
-    void rejectCall() override { context.neutral("rejectCall"); }
-    void queryParticipantInfo(const char *) override { context.neutral("queryParticipantInfo"); }
+    void acceptCall(bool videoMute, bool audioMute) override { invitations.acceptCall(videoMute, audioMute); }
+    void rejectCall() override { invitations.rejectCall(); }
+    void queryParticipantInfo(const char *callUri) override { call.queryParticipantInfo(callUri); }
     void requestingTheLatestMeetingInterFace() override
     {
         context.neutral("requestingTheLatestMeetingInterFace");
@@ -550,6 +551,7 @@ private:
     StandInContext context;
     DeviceSimulation devices;
     MeetingSimulation meeting;
+    InvitationSimulation invitations;
     ConfigurationSimulation configuration;
     HomeSimulation home;
     AccountSimulation accounts;

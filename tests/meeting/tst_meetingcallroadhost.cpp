@@ -100,6 +100,7 @@ private slots:
     void clockTicks_data();
     void clockTicks();
     void incomingCallTakesOnlyTheCallersAnswer();
+    void incomingPageNamesTheCaller();
 
 private:
     std::unique_ptr<WidgetCallRoadHost> m_host;
@@ -147,6 +148,23 @@ void TestMeetingCallRoadHost::incomingCallTakesOnlyTheCallersAnswer()
     QCOMPARE(name->text(), QStringLiteral("Alice"));
     m_road->onParticipantInfo(QStringLiteral("alice@example"), QStringLiteral("Alice Zhang"), QString(),
                               QStringLiteral("SOFT"));
+    QCOMPARE(name->text(), QStringLiteral("Alice Zhang"));
+}
+
+// At home the invitation's display name is the user's own: the page names the caller from the call
+// information until the caller's record answers.
+void TestMeetingCallRoadHost::incomingPageNamesTheCaller()
+{
+    OvInviteInfo invite;
+    invite.displayName = QStringLiteral("演示用户");
+    invite.callInfo.callerUri = "700001@SOFT";
+    invite.callInfo.callerName = "QWxpY2UgWmhhbmc="; // Base64 of "Alice Zhang"
+    m_host->data->setInviteInfo(invite);
+    m_road->handleCallInvited();
+    auto *name = m_host->pages->findChild<QLabel *>(QStringLiteral("tv_invite_name"));
+    QVERIFY(name);
+    QCOMPARE(name->text(), QStringLiteral("Alice Zhang"));
+    m_road->onParticipantInfo(QStringLiteral("700001@SOFT"), QString(), QString(), QStringLiteral("SOFT"));
     QCOMPARE(name->text(), QStringLiteral("Alice Zhang"));
 }
 

@@ -238,7 +238,22 @@ public:
         event.count = info.onHold ? 1 : 0;
         push(event);
     }
-    void onCallInvited(bool invited, const RookSDK::OvCallInfo &) override { add("onCallInvited", invited); }
+    void onCallInvited(bool invited, const RookSDK::OvCallInfo &info) override
+    {
+        EngineEvent event = make("onCallInvited", invited, info.callIndex);
+        event.text = info.callerUri.c_str();
+        event.text2 = info.number.c_str();
+        event.items = {info.callerName.c_str()};
+        push(event);
+    }
+    void onGetParticipantInfoResult(const RookSDK::OvCallableInfo &info) override
+    {
+        EngineEvent event = make("onGetParticipantInfoResult", info.code);
+        event.text = info.displayName.c_str();
+        event.text2 = info.callUri.c_str();
+        event.items = {info.deviceType.c_str(), info.number.c_str()};
+        push(event);
+    }
     void onMeetingInvited(const char *number, const char *) override
     {
         add("onMeetingInvited", 0, 0, number);
