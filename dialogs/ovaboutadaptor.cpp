@@ -28,7 +28,7 @@ void OvAboutAdaptor::requestClientConfig()
 
 bool OvAboutAdaptor::managementEnabled() const
 {
-    return m_adaptor->getLoginState().info.managementEnabled;
+    return m_adaptor->lastLoginResult().info.managementEnabled;
 }
 
 QString OvAboutAdaptor::securityKey() const

@@ -120,8 +120,10 @@ public:
     int getLoginType() const;
     void setLoginType(int type);
     RookSDK::OvLoginState loginState() const;
-    // The last sign-in result, for a page shown after it arrived.
-    OvLoginStateSnapshot getLoginState() const;
+    // The last sign-in result, for a reader that only needs its values.
+    OvLoginStateSnapshot lastLoginResult() const;
+    // Announces the last sign-in result again as sigLoginResult, for a window shown after it arrived.
+    void getLoginState();
     QString getLocalCalluri() const;
     QString getCallUri() const;
     QString getSecurityKey() const;
@@ -436,6 +438,8 @@ public:
     // The signed-in user's profile id, from the sign-in record
     std::atomic<int> userProfileId{0};
     OvMeetingControlFlags meetingControlConfig;
+    // Face recognition was started in this call; the call's end clears it.
+    std::atomic<bool> aiFaceStarted{false};
 
 signals:
     void initResult(int errorCode);

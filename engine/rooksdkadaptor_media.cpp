@@ -542,6 +542,8 @@ void RookSdkAdaptor::setDigitalHumanOptions(const DigitalHumanOptions &options)
 
 void RookSdkAdaptor::startAIFace(bool start, int kind)
 {
+    if (start && kind == 0)
+        aiFaceStarted.store(true);
     if (RookSDK::IRookSDK *sdk = m_sdk.load())
         sdk->startAIFace(start, kind);
 }

@@ -18,10 +18,16 @@ RookSDK::OvLoginState RookSdkAdaptor::loginState() const
     return m_loginState.load();
 }
 
-OvLoginStateSnapshot RookSdkAdaptor::getLoginState() const
+OvLoginStateSnapshot RookSdkAdaptor::lastLoginResult() const
 {
     QMutexLocker locker(&m_stateMutex);
     return m_lastLogin;
+}
+
+void RookSdkAdaptor::getLoginState()
+{
+    const OvLoginStateSnapshot last = lastLoginResult();
+    emit sigLoginResult(last.state, last.error, last.info);
 }
 
 QString RookSdkAdaptor::getLocalCalluri() const

@@ -275,6 +275,7 @@ void RookSdkAdaptor::onCallStateChanged(const RookSDK::OvCallStateInfo &info)
     const QString number = fromUtf8(info.number);
     log(QStringLiteral("onCallState, callState : %1, number : %2").arg(info.callState).arg(number));
     if (info.callState == 1) {
+        aiFaceStarted.store(false);
         QMutexLocker locker(&m_stateMutex);
         m_modifyNameMeetingId.clear();
         m_modifyNameAllowed = false;

@@ -421,7 +421,7 @@ void OvHomeJoinRoad::meetingResume()
     if (!m_adaptor->getDeviceConfig().callRecovery || m_meetingWindow)
         return;
     const OvMeetingTakeUp takeUp =
-        takeUpStoredMeeting(fromUtf8(m_adaptor->getLoginState().info.account), OvHomeClock::nowSeconds(),
+        takeUpStoredMeeting(fromUtf8(m_adaptor->lastLoginResult().info.account), OvHomeClock::nowSeconds(),
                             "OvHomeJoinRoad::meetingResume");
     const QString num = takeUp.number;
     if (takeUp.action == OvMeetingResume::Rejoin) {

@@ -219,7 +219,7 @@ QString OvLoginModel::defaultUnsupportedPattern() const
 
 RookSDK::OvAccountInfo OvLoginModel::cachedAccountInfo() const
 {
-    return m_adaptor->getLoginState().info;
+    return m_adaptor->lastLoginResult().info;
 }
 
 QString OvLoginModel::accountDisplayName() const

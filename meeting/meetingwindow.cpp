@@ -37,6 +37,8 @@
 #include <ovcloudconfigpresenter.h>
 #include <ovcontainerwidget.h>
 #include <ovcontentzoommanager.h>
+#include <ovdebugstatisticspresenter.h>
+#include <ovdebugwidget.h>
 #include <ovdialog.h>
 #include <ovdualwindowgroup.h>
 #include <oveventbus.h>

@@ -34,6 +34,8 @@ class MeetingPlacement;
 class MeetingRecordNotices;
 class MeetingToolbars;
 class MeetingWindowEngine;
+class OvDebugStatisticsPresenter;
+class OvDebugWidget;
 class QScreen;
 class RookSdkAdaptor;
 struct ApplyRequestInfo;
@@ -265,6 +267,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showDebugPanel();
     // Construction steps.
     void subscribeBusEvents();
     void applyWindowStyle();
@@ -309,6 +312,10 @@ private:
     std::unique_ptr<MeetingBanner> m_banner;
     std::unique_ptr<MeetingPlacement> m_placement;
     std::unique_ptr<MeetingToolbars> m_toolbars;
+    // The support staff's debug window, made at the first right double click on the meeting time; it goes
+    // with this window.
+    std::unique_ptr<OvDebugStatisticsPresenter> m_debugStatistics;
+    std::unique_ptr<OvDebugWidget> m_debugPanel;
 
     MeetingWindowEngine *m_engine = nullptr;
     QString m_annotatedCellId;

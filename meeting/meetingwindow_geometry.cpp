@@ -23,6 +23,8 @@
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovcontainerwidget.h>
+#include <ovdebugstatisticspresenter.h>
+#include <ovdebugwidget.h>
 #include <ovhookmanager.h>
 #include <ovlayoutcontroller.h>
 #include <ovmeetingdataprovider.h>
@@ -265,6 +267,15 @@ void MeetingWindow::mouseMoveEvent(QMouseEvent *event)
     m_infoCard->onPointerMoved(event->globalPos());
 }
 
+void MeetingWindow::showDebugPanel()
+{
+    if (!m_debugPanel) {
+        m_debugStatistics = m_engine->debugStatistics();
+        m_debugPanel = std::make_unique<OvDebugWidget>(nullptr, m_debugStatistics.get());
+    }
+    m_debugPanel->show();
+}
+
 void MeetingWindow::paintEvent(QPaintEvent *event)
 {
     BaseFramelessWidget::paintEvent(event);
@@ -276,10 +287,13 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
     if (m_infoCard->watches(watched)) {
         m_infoCard->onHover(watched, type);
     } else if (watched == m_ui->tv_meeting_time && type == QEvent::MouseButtonDblClick) {
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        if (button == Qt::LeftButton) {
             m_callRoad->requestAudioDiagnostic();
             return true;
         }
+        if (button == Qt::RightButton)
+            showDebugPanel();
     } else if (watched == m_ui->notifyWidget &&
                (type == QEvent::ZOrderChange || type == QEvent::WindowActivate)) {
         QTimer::singleShot(0, this, [this] {

@@ -11,6 +11,7 @@
 
 class MeetingStateWidget;
 class OvAICaptionHandler;
+class OvDebugStatisticsPresenter;
 class QWidget;
 class ShareMediaPlayerPresenter;
 class ShareOtherSourcePresenter;
@@ -101,6 +102,8 @@ public:
     virtual QString encryptionName() const = 0;
     // Where the statistics window reads the call's figures.
     virtual std::unique_ptr<StatisticsSource> statisticsSource() const = 0;
+    // Where the debug window reads the detailed statistics and sets the dumps; none means the client's.
+    virtual std::unique_ptr<OvDebugStatisticsPresenter> debugStatistics() const = 0;
 };
 
 // The bars and the live page.

@@ -86,6 +86,7 @@ public:
     void pauseVoiceEnhancement(bool pause) override;
     QString encryptionName() const override;
     std::unique_ptr<StatisticsSource> statisticsSource() const override;
+    std::unique_ptr<OvDebugStatisticsPresenter> debugStatistics() const override;
 
     void dialDtmf(const QString &callUri, const QString &key) override;
     OvAICaptionHandler *createCaptionHandler(QWidget *window) override;

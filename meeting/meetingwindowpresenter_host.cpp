@@ -2,6 +2,7 @@
 #include "meetingwindowpresenter.h"
 
 #include <adaptorstatisticssource.h>
+#include <ovdebugstatisticspresenter.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
@@ -116,4 +117,9 @@ QString MeetingWindowPresenter::encryptionName() const
 std::unique_ptr<StatisticsSource> MeetingWindowPresenter::statisticsSource() const
 {
     return std::make_unique<AdaptorStatisticsSource>(m_adaptor);
+}
+
+std::unique_ptr<OvDebugStatisticsPresenter> MeetingWindowPresenter::debugStatistics() const
+{
+    return std::make_unique<OvDebugStatisticsPresenter>(m_adaptor);
 }

@@ -259,7 +259,7 @@ void OvMeetingDataProvider::onConnected(const RookSDK::OvCallStateInfo &state)
     } else {
         cache()->set(QString(), cacheKeyMeetingResumeNum());
     }
-    cache()->set(fromUtf8(m_adaptor->getLoginState().info.account), cacheKeyMeetingResumeAccount());
+    cache()->set(fromUtf8(m_adaptor->lastLoginResult().info.account), cacheKeyMeetingResumeAccount());
     cache()->set(quint32(nowMs() / 1000), cacheKeyMeetingResumeLastTime());
     cache()->set(QString(), cacheKeyMeetingResumeEndReason());
     rememberLocalChoices();
@@ -431,7 +431,7 @@ void OvMeetingDataProvider::setWatermarkInformation(const RookSDK::OvWatermarkIn
     QString text = fromUtf8(info.watermarkText);
     if (text.isEmpty())
         text = m_adaptor->displayName.get() + QLatin1Char(' ') +
-               fromUtf8(m_adaptor->getLoginState().info.account);
+               fromUtf8(m_adaptor->lastLoginResult().info.account);
     else
         text.remove(countryPrefix);
     m_watermark.watermarkText = ovText(text);

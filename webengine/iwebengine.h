@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QPair>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
+#include <QVector>
 #include <QtPlugin>
 
 #include <functional>
@@ -17,6 +20,17 @@ class QWindow;
 // The client's only way to the web engine. The engine's libraries take a good part of a start-up to load,
 // so they live in a module loaded when the first page is built (OvWebEngineModule); the client holds
 // these interfaces. Everything runs on the GUI thread.
+
+// A request a page loads: its address, method, headers and, for a post, its body.
+struct WebEngineHttpRequest
+{
+    enum Method { Get, Post };
+
+    QUrl url;
+    Method method = Get;
+    QVector<QPair<QByteArray, QByteArray>> headers;
+    QByteArray postData;
+};
 
 // A download a page started. It lives only while the page's client is told of it; one not accepted by
 // then is dropped.
@@ -75,6 +89,7 @@ public:
     virtual ~IWebEnginePage() = default;
     virtual QUrl url() const = 0;
     virtual void load(const QUrl &url) = 0;
+    virtual void load(const WebEngineHttpRequest &request) = 0;
     virtual void setHtml(const QString &html, const QUrl &baseUrl) = 0;
     virtual void reload() = 0;
     // The callback may be empty; it is dropped with the page.
@@ -132,8 +147,10 @@ public:
     virtual IWebEnginePage *createPage(IWebEnginePageClient *client) = 0;
     // A view without a client shows no context menu.
     virtual IWebEngineView *createView(IWebEngineViewClient *client, QWidget *parent) = 0;
-    // The client lives as long as the process.
+    // The client lives until it is removed, or as long as the process.
     virtual void installSchemeHandler(const QStringList &schemes, IWebEngineSchemeClient *client) = 0;
+    // The client hears no request from now on.
+    virtual void removeSchemeHandler(IWebEngineSchemeClient *client) = 0;
     // A hidden window of the scene renderer pages draw with, which starts it; the caller owns it. software:
     // whether the renderer draws without OpenGL.
     virtual QWindow *probeRenderer(bool *software) = 0;

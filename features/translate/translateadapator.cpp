@@ -148,7 +148,7 @@ void TransLateAdapator::sendLanguageConfig(int languageId, bool closeOriginal, b
         return;
     }
     // The account goes out in UTF-8 like the configuration itself, so a non-Latin account survives.
-    const QByteArray account = RookSdkConvert::fromUtf8(m_adaptor->getLoginState().info.account).toUtf8();
+    const QByteArray account = RookSdkConvert::fromUtf8(m_adaptor->lastLoginResult().info.account).toUtf8();
     const QByteArray json = serializeJson(config);
     m_adaptor->sendTranslationLanguageConfig(m_confNumber.toUtf8().constData(), account.constData(),
                                              m_meetingId.toUtf8().constData(), json.constData());

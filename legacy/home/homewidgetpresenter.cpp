@@ -625,7 +625,7 @@ void HomeWidgetPresenter::meetingResume()
     if (!m_adaptor->getDeviceConfig().callRecovery || m_meetingWindow)
         return;
     const OvMeetingTakeUp takeUp =
-        takeUpStoredMeeting(fromUtf8(m_adaptor->getLoginState().info.account), OvHomeClock::nowSeconds(),
+        takeUpStoredMeeting(fromUtf8(m_adaptor->lastLoginResult().info.account), OvHomeClock::nowSeconds(),
                             "HomeWidget::_meetingResume");
     if (takeUp.action == OvMeetingResume::Rejoin) {
         onStartScheduleMeeting(takeUp.number, QString());

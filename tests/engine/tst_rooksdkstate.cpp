@@ -86,7 +86,8 @@ private slots:
     void logoutRunsAPendingServerUpdateOnTheServerSettingsThread();
     void logoutWithoutPendingServerUpdateLeavesTheServerAlone();
     void loginStateBeforeSignInIsLoggedOut();
-    void getLoginStateAnswersTheAskerWithoutSignallingEveryone();
+    void getLoginStateAnnouncesTheLastResultAgain();
+    void getLoginStateBeforeSignInAnnouncesLoggedOut();
     void kickOutClosesTheUsersSettings();
     void userInformationSignalsOnlyRealChanges();
     void firstDisconnectionIsIgnored();
@@ -107,6 +108,7 @@ private slots:
     void callTimeText();
     void meetingRoomConfigurationIsCachedOnlyOnSuccess();
     void callStateKeepsTheMeetingAndForgetsTheRenameRight();
+    void faceRecognitionStartIsKeptUntilTheCallEnds();
     void meetingHostFlagsComeFromThreeSources();
     void contentStateTwoNeverStopsTheEngine();
     void endOfSharingWhileSharingStopsCaptureThenSharing();
@@ -305,27 +307,44 @@ void TestRookSdkState::logoutWithoutPendingServerUpdateLeavesTheServerAlone()
 void TestRookSdkState::loginStateBeforeSignInIsLoggedOut()
 {
     QCOMPARE(m_adaptor->loginState(), OvLoginState_LoggedOut);
-    const OvLoginStateSnapshot last = m_adaptor->getLoginState();
+    const OvLoginStateSnapshot last = m_adaptor->lastLoginResult();
     QCOMPARE(last.state, OvLoginState_LoggedOut);
     QCOMPARE(last.error, 0);
     QCOMPARE(RookSdkConvert::fromUtf8(last.info.displayName), QString());
     QCOMPARE(last.info.userId, 0);
 }
 
-void TestRookSdkState::getLoginStateAnswersTheAskerWithoutSignallingEveryone()
+void TestRookSdkState::getLoginStateAnnouncesTheLastResultAgain()
 {
     m_engine->playOnWorkerThread({[](IRookSDKCallbacks &c) {
-        c.onLoginStateChanged(OvLoginState_LoggedIn, 0, stateAccount("Bea", 3));
+        c.onLoginStateChanged(OvLoginState_LoggedIn, 7, stateAccount("Bea", 3));
     }});
     deliver();
     m_signals->deliveries.clear();
 
-    const OvLoginStateSnapshot last = m_adaptor->getLoginState();
+    m_adaptor->getLoginState();
     deliver();
 
-    QCOMPARE(last.state, OvLoginState_LoggedIn);
-    QCOMPARE(RookSdkConvert::fromUtf8(last.info.displayName), QStringLiteral("Bea"));
-    QCOMPARE(m_signals->names(), QList<QByteArray>());
+    QCOMPARE(m_signals->names(), QList<QByteArray>({"sigLoginResult"}));
+    QCOMPARE(arg<OvLoginState>(m_signals->deliveries, 0, 0), OvLoginState_LoggedIn);
+    QCOMPARE(arg<int>(m_signals->deliveries, 0, 1), 7);
+    const OvAccountInfo info = arg<OvAccountInfo>(m_signals->deliveries, 0, 2);
+    QCOMPARE(RookSdkConvert::fromUtf8(info.displayName), QStringLiteral("Bea"));
+    QCOMPARE(info.userId, 3);
+    QCOMPARE(m_signals->deliveries.value(0).onReceiverThread, true);
+}
+
+void TestRookSdkState::getLoginStateBeforeSignInAnnouncesLoggedOut()
+{
+    m_adaptor->getLoginState();
+    deliver();
+
+    QCOMPARE(m_signals->names(), QList<QByteArray>({"sigLoginResult"}));
+    QCOMPARE(arg<OvLoginState>(m_signals->deliveries, 0, 0), OvLoginState_LoggedOut);
+    QCOMPARE(arg<int>(m_signals->deliveries, 0, 1), 0);
+    const OvAccountInfo info = arg<OvAccountInfo>(m_signals->deliveries, 0, 2);
+    QCOMPARE(RookSdkConvert::fromUtf8(info.displayName), QString());
+    QCOMPARE(info.userId, 0);
 }
 
 void TestRookSdkState::kickOutClosesTheUsersSettings()
@@ -723,6 +742,26 @@ void TestRookSdkState::callStateKeepsTheMeetingAndForgetsTheRenameRight()
     m_engine->playOnWorkerThread({[&ended](IRookSDKCallbacks &c) { c.onCallStateChanged(ended); }});
     QCOMPARE(m_adaptor->getOnModifyNameInfo(), qMakePair(QString(), false));
     QVERIFY(m_engine->logLines().contains(QStringLiteral("onCallState, callState : 0, number : 100200300")));
+}
+
+void TestRookSdkState::faceRecognitionStartIsKeptUntilTheCallEnds()
+{
+    QCOMPARE(m_adaptor->aiFaceStarted.load(), false);
+    m_adaptor->startAIFace(true, 1);
+    QCOMPARE(m_adaptor->aiFaceStarted.load(), false);
+    m_adaptor->startAIFace(true, 0);
+    QCOMPARE(m_adaptor->aiFaceStarted.load(), true);
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("startAIFace")).size(), 2);
+
+    OvCallStateInfo ringing;
+    ringing.callState = 0;
+    m_engine->playOnWorkerThread({[&ringing](IRookSDKCallbacks &c) { c.onCallStateChanged(ringing); }});
+    QCOMPARE(m_adaptor->aiFaceStarted.load(), true);
+
+    OvCallStateInfo ended;
+    ended.callState = 1;
+    m_engine->playOnWorkerThread({[&ended](IRookSDKCallbacks &c) { c.onCallStateChanged(ended); }});
+    QCOMPARE(m_adaptor->aiFaceStarted.load(), false);
 }
 
 void TestRookSdkState::meetingHostFlagsComeFromThreeSources()

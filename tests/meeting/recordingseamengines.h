@@ -2,6 +2,7 @@
 
 #include <callstatistics.h>
 #include <meetingwindowengine.h>
+#include <ovdebugstatisticspresenter.h>
 
 #include <QStringList>
 
@@ -155,6 +156,7 @@ public:
     {
         return std::make_unique<FixedStatisticsSource>(statistics);
     }
+    std::unique_ptr<OvDebugStatisticsPresenter> debugStatistics() const override { return nullptr; }
 
     int volume = 50;
     QString encryption;

@@ -9,6 +9,7 @@
 #include <ovawakeevent.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovcontainerwidget.h>
+#include <ovdebugwidget.h>
 #include <oveventbus.h>
 #include <ovhookmanager.h>
 #include <ovmeetingdataprovider.h>
@@ -18,7 +19,10 @@
 #include <ovtoolbarcontroller.h>
 #include <ovvideocontainerwidget.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -96,9 +100,27 @@ private slots:
     void minimizeIsRefusedWhileSharingOnDualScreens();
     void minimizeWithoutForceOrShareOnlyHidesTheMoreMenu();
     void dormancyLeavesTheMeetingOnceOnEntering();
+    void rightDoubleClickOnTheTimeShowsOneDebugWindow();
+    void debugWindowGoesWithTheMeetingWindow();
 
 private:
     MeetingWindow *window() const { return m_kit->window; }
+    void doubleClickTime(Qt::MouseButton button) const
+    {
+        QWidget *time = child<QWidget>("tv_meeting_time");
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), time->mapToGlobal(QPoint(2, 2)), button,
+                          button, Qt::NoModifier);
+        QApplication::sendEvent(time, &click);
+    }
+    static QList<OvDebugWidget *> debugWindows()
+    {
+        QList<OvDebugWidget *> found;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *debug = qobject_cast<OvDebugWidget *>(widget))
+                found.append(debug);
+        }
+        return found;
+    }
     template <typename T> T *child(const char *name) const
     {
         return window()->findChild<T *>(QLatin1String(name));
@@ -522,6 +544,35 @@ void TestMeetingWindow::dormancyLeavesTheMeetingOnceOnEntering()
     window()->onDormancyStateChanged(false);
     window()->onDormancyStateChanged(true);
     QCOMPARE(m_kit->callCount("dropCall"), 1);
+}
+
+void TestMeetingWindow::rightDoubleClickOnTheTimeShowsOneDebugWindow()
+{
+    m_kit->adaptor()->setDumpStateMap({{OvDumpType(10), true}, {OvDumpType(5), false}});
+    doubleClickTime(Qt::LeftButton);
+    QVERIFY(debugWindows().isEmpty());
+
+    doubleClickTime(Qt::RightButton);
+    QCOMPARE(debugWindows().size(), 1);
+    OvDebugWidget *debug = debugWindows().first();
+    QVERIFY(debug->isVisible());
+    QVERIFY(!debug->parentWidget());
+    // It reads the switches this meeting's adaptor keeps.
+    QVERIFY(debug->findChild<QCheckBox *>(QStringLiteral("cb_decInputPVRX"))->isChecked());
+    QVERIFY(!debug->findChild<QCheckBox *>(QStringLiteral("cb_rtpInputCVRX"))->isChecked());
+
+    debug->close();
+    doubleClickTime(Qt::RightButton);
+    QCOMPARE(debugWindows(), QList<OvDebugWidget *>({debug}));
+    QVERIFY(debug->isVisible());
+}
+
+void TestMeetingWindow::debugWindowGoesWithTheMeetingWindow()
+{
+    doubleClickTime(Qt::RightButton);
+    QCOMPARE(debugWindows().size(), 1);
+    m_kit.reset();
+    QVERIFY(debugWindows().isEmpty());
 }
 
 TAMARO_TEST_MAIN(TestMeetingWindow)

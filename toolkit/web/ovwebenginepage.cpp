@@ -32,6 +32,12 @@ void OvWebEnginePage::load(const QUrl &url)
         engine->load(url);
 }
 
+void OvWebEnginePage::load(const WebEngineHttpRequest &request)
+{
+    if (engine)
+        engine->load(request);
+}
+
 void OvWebEnginePage::setHtml(const QString &html, const QUrl &baseUrl)
 {
     if (engine)

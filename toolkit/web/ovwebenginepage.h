@@ -29,6 +29,7 @@ public:
 
     QUrl url() const;
     void load(const QUrl &url);
+    void load(const WebEngineHttpRequest &request);
     void setHtml(const QString &html, const QUrl &baseUrl = QUrl());
     void reload();
     void runJavaScript(const QString &script, const std::function<void(const QVariant &)> &callback =

@@ -131,6 +131,20 @@ void OvWebView::load(const QUrl &url)
     });
 }
 
+void OvWebView::load(const WebEngineHttpRequest &request)
+{
+    if (!engineView) {
+        logMessage("UI", 1, "[OvWebViewLog] %s refused without the web engine: %s", "OvWebView::load",
+                   loggableUrl(request.url).constData());
+        return;
+    }
+    currentUrlText = request.url.toString();
+    showLoadingView(false);
+    logMessage("UI", 2, "[OvWebViewLog] %s url = %s", "OvWebView::load",
+               loggableUrl(request.url).constData());
+    currentPage->load(request);
+}
+
 void OvWebView::loadNow(const QUrl &url)
 {
     showLoadingView();
@@ -415,7 +429,7 @@ void OvWebView::openSummary(QString jsonStr)
 
 // --- Overlays ---
 
-void OvWebView::showLoadingView()
+void OvWebView::showLoadingView(bool hideFailView)
 {
     if (!currentUrlText.isEmpty() && currentUrlText != QLatin1String("about:blank") && !loadingSuppressed &&
         parentWidget()) {
@@ -427,7 +441,7 @@ void OvWebView::showLoadingView()
         loadingView->startLoading();
         emit sigLoadStarted();
     }
-    if (loadFailView)
+    if (hideFailView && loadFailView)
         loadFailView->hide();
 }
 
@@ -452,6 +466,9 @@ void OvWebView::ovLoadFinished(bool success)
 {
     if (!loadInProgress) {
         logMessage("UI", 2, "[OvWebViewLog] OvWebView::loadFinished no enter loadProcess");
+        // A request load waits for no signal, but its loading overlay must not outlast it.
+        if (loadingView)
+            loadingView->stopLoading();
         return;
     }
     if (isRequestRejectedByScheme()) {

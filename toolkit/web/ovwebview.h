@@ -30,6 +30,9 @@ public:
     ~OvWebView() override;
 
     void load(const QUrl &url);
+    // Loads the request as it is (no module's local files) with the loading overlay but leaves the
+    // load-failed overlay; its end raises no load-finished signal of the view's own.
+    void load(const WebEngineHttpRequest &request);
     void setUrl(const QUrl &url);
     QUrl url() const;
     void reload();
@@ -117,7 +120,7 @@ private:
     void contextMenuRequested(const QPoint &globalPos) override;
     void buildContextMenu();
     void loadNow(const QUrl &url);
-    void showLoadingView();
+    void showLoadingView(bool hideFailView = true);
     void placeOverlays();
     void openDevTool();
     void closeDevTool();

@@ -51,9 +51,20 @@ IWebEngineView *EngineFactory::createView(IWebEngineViewClient *client, QWidget 
 void EngineFactory::installSchemeHandler(const QStringList &schemes, IWebEngineSchemeClient *client)
 {
     QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
-    auto *handler = new SchemeHandler(client, this);
+    QWebEngineUrlSchemeHandler *&handler = schemeHandlers[client];
+    if (!handler)
+        handler = new SchemeHandler(client, this);
     for (const QString &scheme : schemes)
         profile->installUrlSchemeHandler(scheme.toLatin1(), handler);
+}
+
+void EngineFactory::removeSchemeHandler(IWebEngineSchemeClient *client)
+{
+    QWebEngineUrlSchemeHandler *handler = schemeHandlers.take(client);
+    if (!handler)
+        return;
+    QWebEngineProfile::defaultProfile()->removeUrlSchemeHandler(handler);
+    delete handler;
 }
 
 QWindow *EngineFactory::probeRenderer(bool *software)

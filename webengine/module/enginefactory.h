@@ -2,7 +2,10 @@
 
 #include <iwebengine.h>
 
+#include <QHash>
 #include <QObject>
+
+class QWebEngineUrlSchemeHandler;
 
 // The module's entry: the one factory of engine pages and views.
 class EngineFactory : public QObject, public IWebEngineFactory
@@ -15,5 +18,9 @@ public:
     IWebEnginePage *createPage(IWebEnginePageClient *client) override;
     IWebEngineView *createView(IWebEngineViewClient *client, QWidget *parent) override;
     void installSchemeHandler(const QStringList &schemes, IWebEngineSchemeClient *client) override;
+    void removeSchemeHandler(IWebEngineSchemeClient *client) override;
     QWindow *probeRenderer(bool *software) override;
+
+private:
+    QHash<IWebEngineSchemeClient *, QWebEngineUrlSchemeHandler *> schemeHandlers;
 };

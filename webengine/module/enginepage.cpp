@@ -5,6 +5,7 @@
 #include <QWebEngineCertificateError>
 #include <QWebEngineDownloadItem>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEngineHttpRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
@@ -109,4 +110,15 @@ void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, c
 {
     client->javaScriptConsoleMessage(IWebEnginePageClient::JavaScriptConsoleMessageLevel(level), message,
                                      line, source);
+}
+
+void EnginePage::load(const WebEngineHttpRequest &request)
+{
+    QWebEngineHttpRequest engineRequest(request.url, request.method == WebEngineHttpRequest::Post
+                                                         ? QWebEngineHttpRequest::Post
+                                                         : QWebEngineHttpRequest::Get);
+    for (const auto &header : request.headers)
+        engineRequest.setHeader(header.first, header.second);
+    engineRequest.setPostData(request.postData);
+    QWebEnginePage::load(engineRequest);
 }

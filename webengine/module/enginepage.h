@@ -14,6 +14,7 @@ public:
 
     QUrl url() const override { return QWebEnginePage::url(); }
     void load(const QUrl &url) override { QWebEnginePage::load(url); }
+    void load(const WebEngineHttpRequest &request) override;
     void setHtml(const QString &html, const QUrl &baseUrl) override
     {
         QWebEnginePage::setHtml(html, baseUrl);

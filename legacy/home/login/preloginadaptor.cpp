@@ -105,7 +105,7 @@ void PreLoginAdaptor::loginByVerifyCode(const QString &phoneAccount, const QStri
 
 void PreLoginAdaptor::cacheSignedInAccount(const QString &account)
 {
-    const RookSDK::OvAccountInfo info = m_adaptor->getLoginState().info;
+    const RookSDK::OvAccountInfo info = m_adaptor->lastLoginResult().info;
     m_adaptor->displayName = RookSdkConvert::fromUtf8(info.displayName);
     m_adaptor->accountTextA = RookSdkConvert::fromUtf8(info.textA);
     m_adaptor->accountTextB = RookSdkConvert::fromUtf8(info.textB);

@@ -1,6 +1,7 @@
 #include "fakerooksdk.h"
 #include "loadingview.h"
 #include "ovwebenginepage.h"
+#include "ovweburlschemehandler.h"
 #include "ovwebview.h"
 #include "testenvironment.h"
 #include "webloadfailview.h"
@@ -92,6 +93,11 @@ private slots:
     void pageLeavingTheConfiguredOriginLosesTheBridge();
     void navigationThatNeverCommitsLeavesTheBridge();
     void popUpsOnlyOnConfiguredPagesAndWithinTheScreen();
+    void requestLoadSendsItsMethodHeadersAndBody();
+    void requestLoadLeavesTheFailOverlayAndHonoursAHiddenLoadingOverlay();
+    void schemeHandlerHandsOwnPageRequestsToTheLinkFilter();
+    void schemeHandlerRefusesRequestsOfOtherPages_data();
+    void schemeHandlerRefusesRequestsOfOtherPages();
 
 private:
     // Whether the page's scripts see the channel's transport.
@@ -420,6 +426,116 @@ void TestOvWebView::popUpsOnlyOnConfiguredPagesAndWithinTheScreen()
                         QStringLiteral("done"));
     QCOMPARE(closeRedirect.size(), 2);
     QCOMPARE(closeRedirect.last().at(2).toString(), QStringLiteral("30000"));
+}
+
+void TestOvWebView::requestLoadSendsItsMethodHeadersAndBody()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QByteArray received;
+    connect(&server, &QTcpServer::newConnection, &server, [&server, &received] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &received] {
+                received += socket->readAll();
+                if (!received.endsWith("a=1&b=2"))
+                    return;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 20\r\n"
+                              "Connection: close\r\n\r\n<html>posted</html>\n");
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    OvWebView *view = makeView();
+    QSignalSpy started(view, &OvWebView::sigLoadStarted);
+    QSignalSpy finished(view, &OvWebView::sigLoadFinished);
+    QSignalSpy engineFinished(view, &OvWebView::loadFinished);
+    WebEngineHttpRequest request;
+    request.url = QUrl(QStringLiteral("http://127.0.0.1:%1/form").arg(server.serverPort()));
+    request.method = WebEngineHttpRequest::Post;
+    request.headers = {{"X-Tamaro-Test", "yes"}, {"Content-Type", "application/x-www-form-urlencoded"}};
+    request.postData = "a=1&b=2";
+    view->load(request);
+    QCOMPARE(started.size(), 1);
+    auto *loading = m_window->findChild<LoadingView *>();
+    QVERIFY(loading && loading->isVisible());
+
+    QVERIFY(engineFinished.wait(20000));
+    QVERIFY2(received.startsWith("POST /form "), received.constData());
+    QVERIFY2(received.contains("X-Tamaro-Test: yes\r\n"), received.constData());
+    QVERIFY(received.endsWith("\r\n\r\na=1&b=2"));
+    QCOMPARE(view->url(), request.url);
+    // A request load is not one of the view's loads: no load-finished signal, but no overlay stays.
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(!loading->isVisible());
+}
+
+void TestOvWebView::requestLoadLeavesTheFailOverlayAndHonoursAHiddenLoadingOverlay()
+{
+    QTcpServer closedPort;
+    QVERIFY(closedPort.listen(QHostAddress::LocalHost));
+    const QUrl unreachable(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort.serverPort()));
+    closedPort.close();
+    OvWebView *view = makeView();
+    QSignalSpy started(view, &OvWebView::sigLoadStarted);
+    QSignalSpy finished(view, &OvWebView::sigLoadFinished);
+    view->load(unreachable);
+    QVERIFY(finished.wait(20000));
+    auto *failed = m_window->findChild<WebLoadFailView *>();
+    QVERIFY(failed && failed->isVisible());
+
+    WebEngineHttpRequest request;
+    request.url = writePage(QStringLiteral("plain.html"), "<html><body>plain</body></html>");
+    view->load(request);
+    QCOMPARE(started.size(), 2);
+    QVERIFY(failed->isVisible());
+
+    view->hideLoadingView();
+    view->load(request);
+    QCOMPARE(started.size(), 2);
+}
+
+void TestOvWebView::schemeHandlerHandsOwnPageRequestsToTheLinkFilter()
+{
+    OvWebView *view = makeView();
+    view->registerScheme(QStringLiteral("ameral-controllive"));
+    auto *handler = new OvWebUrlSchemeHandler(view);
+    handler->install({QStringLiteral("ameral-controllive")});
+    QSignalSpy scheme(view, &OvWebView::callScheme);
+    QSignalSpy finished(view, &OvWebView::sigLoadFinished);
+    view->load(writePage(QStringLiteral("plain.html"), "<html><body>plain</body></html>"));
+    QVERIFY(finished.wait(20000));
+
+    // The client's own request, then one of the page the view shows.
+    handler->schemeRequest(QUrl(QStringLiteral("ameral-controllive://own")), QUrl());
+    handler->schemeRequest(QUrl(QStringLiteral("ameral-controllive://live?room=7")),
+                           QUrl(QStringLiteral("file://")));
+    QCOMPARE(scheme.size(), 2);
+    QCOMPARE(scheme.at(0).at(0).toUrl(), QUrl(QStringLiteral("ameral-controllive://own")));
+    QCOMPARE(scheme.at(1).at(0).toUrl(), QUrl(QStringLiteral("ameral-controllive://live?room=7")));
+    QCOMPARE(scheme.at(1).at(1).toString(), QStringLiteral("ameral-controllive"));
+    // Deleting it takes it off the profile.
+    delete handler;
+}
+
+void TestOvWebView::schemeHandlerRefusesRequestsOfOtherPages_data()
+{
+    QTest::addColumn<QUrl>("initiator");
+    QTest::newRow("another site") << QUrl(QStringLiteral("https://evil.example"));
+    QTest::newRow("the server, not shown") << QUrl(QStringLiteral("https://h.example"));
+}
+
+void TestOvWebView::schemeHandlerRefusesRequestsOfOtherPages()
+{
+    QFETCH(QUrl, initiator);
+    OvWebView *view = makeView();
+    view->registerScheme(QStringLiteral("ameral-controllive"));
+    OvWebUrlSchemeHandler handler(view);
+    QSignalSpy scheme(view, &OvWebView::callScheme);
+    QSignalSpy finished(view, &OvWebView::sigLoadFinished);
+    view->load(writePage(QStringLiteral("plain.html"), "<html><body>plain</body></html>"));
+    QVERIFY(finished.wait(20000));
+    handler.schemeRequest(QUrl(QStringLiteral("ameral-controllive://live")), initiator);
+    QVERIFY(scheme.isEmpty());
 }
 
 TAMARO_TEST_MAIN(TestOvWebView)
