@@ -24,7 +24,8 @@ void OvHomePromptQueue::setHomeWindow(QWidget *home)
     if (m_home)
         m_home->removeEventFilter(this);
     m_home = home;
-    // Home is unblocked when a modal window of the client closes.
+    // Home is unblocked when a modal window of the client closes; it is shown after the sign-in's first
+    // prompts.
     if (home)
         home->installEventFilter(this);
 }
@@ -66,8 +67,9 @@ bool OvHomePromptQueue::mustWait() const
 
 bool OvHomePromptQueue::held() const
 {
-    return m_modalOpen || m_meetingOnScreen || (m_shown && m_shown->isVisible()) ||
-           QApplication::activeModalWidget() || userWorksElsewhere();
+    // A prompt shown before home would lie under home once home maps.
+    return m_modalOpen || m_meetingOnScreen || (m_home && !m_home->isVisible()) ||
+           (m_shown && m_shown->isVisible()) || QApplication::activeModalWidget() || userWorksElsewhere();
 }
 
 // Home and the windows it owns (its notices, their message windows) leave the turn free: the window system
@@ -102,8 +104,9 @@ void OvHomePromptQueue::hold(QWidget *shown)
 bool OvHomePromptQueue::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    const bool freed = watched == m_shown ? type == QEvent::Hide || type == QEvent::Destroy
-                                          : watched == m_home && type == QEvent::WindowUnblocked;
+    const bool freed = watched == m_shown
+                           ? type == QEvent::Hide || type == QEvent::Destroy
+                           : watched == m_home && (type == QEvent::WindowUnblocked || type == QEvent::Show);
     if (freed && !m_waiting.empty())
         openWaitingLater();
     return QObject::eventFilter(watched, event);

@@ -10,11 +10,11 @@ class QWidget;
 
 // Lets the home window's prompts take turns, one at a time. A prompt waits while another one is open (a
 // modal one of this queue, a shown one until it hides, or any modal window of the client, such as a forced
-// update) and while the user works in a window of the client that home does not own (the join window, the
-// settings), so that no prompt takes the keyboard from that window or pushes it behind home. Waiting prompts
-// open in the order they came once nothing holds them. While a meeting is on screen every prompt waits too:
-// home's reminders belong to home, not over the meeting. GUI thread only; the queue may be destroyed while a
-// modal prompt runs.
+// update), while home is not shown yet, and while the user works in a window of the client that home does not
+// own (the join window, the settings), so that no prompt takes the keyboard from that window or pushes it
+// behind home. Waiting prompts open in the order they came once nothing holds them. While a meeting is on
+// screen every prompt waits too: home's reminders belong to home, not over the meeting. GUI thread only; the
+// queue may be destroyed while a modal prompt runs.
 class OvHomePromptQueue : public QObject
 {
     Q_OBJECT

@@ -486,8 +486,10 @@ void OvHomeWidgetPresenter::onLogout()
     m_adaptor->reUserInfo();
     m_adaptor->clearDynUpsCache();
     releaseHome();
+    // The signed-out user signs in again by hand: no launch link is on its way.
     auto *login = new OvLogin;
     login->setAutoDelete(true);
+    login->setKickOutReason(OvLogin::KickOut_Common);
     login->show();
 }
 

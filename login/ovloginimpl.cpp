@@ -2,10 +2,12 @@
 
 #include "ovtarnloginwindow.h"
 
+#include <logging.h>
 #include <ovawakeevent.h>
 #include <oveventbus.h>
 #include <ovresourcemanager.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -38,6 +40,10 @@ void OvLoginImpl::show()
     if (m_windowCreated)
         return;
     m_windowCreated = true;
+    if (m_kickOutReason != OvLoginDef::KickOut_None) {
+        showSignIn();
+        return;
+    }
     m_window = new OvTarnLoginWindow;
     m_window->setLoginWindowCallBack(this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -46,6 +52,17 @@ void OvLoginImpl::show()
     m_window->raise();
     m_window->activateWindow();
     handOverPendingEvent();
+}
+
+void OvLoginImpl::showSignIn()
+{
+    m_signInWindow = new OvLoginWindow(nullptr);
+    m_signInWindow->setLoginWindowCallBack(this);
+    m_signInWindow->installEventFilter(this);
+    m_signInWindow->navigation(OvLoginDef::Navigator_AVCode_Account, QVariant());
+    m_signInWindow->show();
+    m_signInWindow->raise();
+    m_signInWindow->activateWindow();
 }
 
 void OvLoginImpl::handOverPendingEvent()
@@ -60,6 +77,12 @@ void OvLoginImpl::handOverPendingEvent()
 
 bool OvLoginImpl::eventFilter(QObject *watched, QEvent *event)
 {
+    // The signed-out user closed the sign-in window without signing in: no other window of the client is
+    // open.
+    if (watched == m_signInWindow && event->type() == QEvent::Close) {
+        logMessage("UI", 2, "OvLoginImpl: sign-in window closed before a sign-in, the client ends");
+        QCoreApplication::quit();
+    }
     if (watched == this && int(event->type()) == OvAwakeEvent::kType) {
         if (const auto *awake = dynamic_cast<const OvAwakeEvent *>(event)) {
             // A newer link replaces one still waiting for the window.
@@ -75,6 +98,10 @@ void OvLoginImpl::loginWindowHandedOver(QWidget *window)
 {
     if (window == m_window)
         m_window = nullptr;
+    if (window == m_signInWindow) {
+        m_signInWindow->removeEventFilter(this);
+        m_signInWindow = nullptr;
+    }
     if (m_autoDelete && parent())
         parent()->deleteLater();
     else

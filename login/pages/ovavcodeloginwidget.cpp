@@ -459,8 +459,15 @@ void OvAVCodeLoginWidget::startLoginDelayed(bool autoLogin)
 void OvAVCodeLoginWidget::_handleDelayStartLogin()
 {
     m_delayLoginTimer->stop();
-    if (!m_logging)
-        startLogin(m_autoLogin);
+    if (m_logging)
+        return;
+    // It tries what was remembered: with nothing remembered the user signs in by hand, told of no error.
+    if (m_loginMode != PageType_PhoneCode &&
+        (m_inputAccount->text().isEmpty() || m_inputPassword->text().isEmpty())) {
+        logMessage("[UILogin]", 2, "OvAVCodeLoginWidget: nothing remembered, no automatic login");
+        return;
+    }
+    startLogin(m_autoLogin);
 }
 
 void OvAVCodeLoginWidget::refusePhone()

@@ -237,7 +237,19 @@ RookSDK::OvClientConfigResult clientConfig()
     result.uiConfigFlags[0] = true; // the customer-service number is listed with the recent calls
     result.uiConfigFlags[5] = true; // invitations at meeting start
     result.uiConfigFlags[6] = true; // invitations in the meeting
+    result.accountStatus.accountStatus = accountStatus();
     return result;
+}
+
+int accountStatus()
+{
+    const char *value = std::getenv("ROOKSDK_STANDIN_ACCOUNT_STATUS");
+    if (!value)
+        return 0;
+    const std::string status(value);
+    if (status == "201" || status == "202" || status == "203")
+        return std::stoi(status);
+    return 0;
 }
 
 RookSDK::OvDeviceConfigResult deviceConfig()

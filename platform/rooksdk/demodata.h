@@ -77,7 +77,11 @@ RookSDK::OvServerConfig serverConfig();
 // The server's virtual backgrounds of the client configuration, served by downloadFile.
 constexpr const char *lakeBackgroundUrl = "https://standin.velmora.invalid/vbg/lake.jpg";
 constexpr const char *hillsBackgroundUrl = "https://standin.velmora.invalid/vbg/hills.jpg";
+// Carries the account status of accountStatus().
 RookSDK::OvClientConfigResult clientConfig();
+// The password state the server reports with every client configuration: ROOKSDK_STANDIN_ACCOUNT_STATUS
+// when it is 201 (expiring), 202 (reset by the administrator) or 203 (policy raised), else 0.
+int accountStatus();
 RookSDK::OvDeviceConfigResult deviceConfig();
 RookSDK::OvEnterpriseInfoResult enterpriseInfo();
 RookSDK::OvCloudMeetingRoomResult meetingRoom();

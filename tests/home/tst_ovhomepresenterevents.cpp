@@ -70,7 +70,7 @@ private slots:
     void kickOutTexts();
     void upgradeMarks();
     void accountPageQuitsWithoutSigningOutAndOpensHomesAvatarEditor();
-    void settingsSignOutReturnsToTheStartWindow();
+    void settingsSignOutOpensTheLoginWindow();
 
 private:
     OvHomeWidgetPresenter *makePresenter();
@@ -310,8 +310,8 @@ void TestOvHomePresenterEvents::accountPageQuitsWithoutSigningOutAndOpensHomesAv
     QVERIFY(m_presenter->homeWindow());
 }
 
-// Last: the start-up window it opens stays for the rest of the process.
-void TestOvHomePresenterEvents::settingsSignOutReturnsToTheStartWindow()
+// Last: the login window it opens stays for the rest of the process.
+void TestOvHomePresenterEvents::settingsSignOutOpensTheLoginWindow()
 {
     makePresenter();
     DialogContext::instance()->setDownloadActed(true);
@@ -329,12 +329,15 @@ void TestOvHomePresenterEvents::settingsSignOutReturnsToTheStartWindow()
     // The presenter releases its windows in turn.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!home);
-    QWidget *start = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->inherits("OvTarnLoginWindow"))
-            start = window;
-    QVERIFY(start);
-    start->hide();
+    // No launch link follows a sign-out: the user signs in again by hand, no start-up window waits for one.
+    QWidget *login = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        QVERIFY(!(window->isVisible() && window->inherits("OvTarnLoginWindow")));
+        if (window->isVisible() && window->inherits("OvLoginWindow"))
+            login = window;
+    }
+    QVERIFY(login);
+    login->hide();
 }
 
 TAMARO_TEST_MAIN(TestOvHomePresenterEvents)

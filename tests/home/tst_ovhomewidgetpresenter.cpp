@@ -124,6 +124,8 @@ void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
     cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
     cache->set(QString(), cacheKeyMeetingResumeEndReason());
     makePresenter();
+    // Prompts come over a shown home.
+    m_presenter->homeWindow()->show();
     RookSDK::OvScheduleMeetingInfo meeting;
     meeting.title = "演示周会";
     meeting.meetingNumber = "100200300";

@@ -1,12 +1,16 @@
 #include "loginfixture.h"
+#include "ovavcodeloginwidget.h"
 #include "ovlogin.h"
 #include "ovloginimpl.h"
+#include "ovloginpresenter.h"
+#include "ovloginwindow.h"
 #include "ovtarnloginwindow.h"
 #include "testenvironment.h"
 
 #include <ovawakeevent.h>
 #include <oveventbus.h>
 
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -49,6 +53,9 @@ private slots:
     void handOverReleasesTheEntryObject_data();
     void handOverReleasesTheEntryObject();
     void kickOutReasonsMapOntoTheLoginRecords();
+    void aSignOutOpensTheSignInWindow_data();
+    void aSignOutOpensTheSignInWindow();
+    void signingInAgainReleasesTheSignOutsEntryObject();
 
 private:
     RecordingHandOver m_handOver;
@@ -70,7 +77,7 @@ void TestOvLogin::cleanup()
 {
     OvEventBus::instance()->removeStickyEvent(OvAwakeEvent::kType);
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<OvTarnLoginWindow *>(widget))
+        if (qobject_cast<OvTarnLoginWindow *>(widget) || qobject_cast<OvLoginWindow *>(widget))
             widget->deleteLater();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -155,6 +162,57 @@ void TestOvLogin::kickOutReasonsMapOntoTheLoginRecords()
     QCOMPARE(login.impl()->kickOutReason(), OvLoginDef::KickOut_NetWorkError);
     login.setKickOutReason(-1);
     QCOMPARE(login.impl()->kickOutReason(), OvLoginDef::KickOut_NetWorkError);
+}
+
+void TestOvLogin::aSignOutOpensTheSignInWindow_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::newRow("sign-out") << int(OvLogin::KickOut_Common);
+    QTest::newRow("authentication failed") << int(OvLogin::KickOut_AuthFail);
+    QTest::newRow("network error") << int(OvLogin::KickOut_NetWorkError);
+}
+
+void TestOvLogin::aSignOutOpensTheSignInWindow()
+{
+    QFETCH(int, reason);
+    OvLogin login;
+    login.setAutoDelete(false);
+    login.setKickOutReason(reason);
+    login.show();
+    QVERIFY(!login.impl()->window());
+    OvLoginWindow *signIn = login.impl()->signInWindow();
+    QVERIFY(signIn);
+    QVERIFY(QTest::qWaitForWindowExposed(signIn));
+    QCOMPARE(signIn->currentNavigator(), OvLoginDef::Navigator_AVCode_Account);
+    QVERIFY(processFakeEngine().callsNamed("login").isEmpty());
+}
+
+void TestOvLogin::signingInAgainReleasesTheSignOutsEntryObject()
+{
+    QPointer<OvLogin> login = new OvLogin;
+    login->setAutoDelete(true);
+    login->setKickOutReason(OvLogin::KickOut_Common);
+    login->show();
+    QPointer<OvLoginWindow> signIn = login->impl()->signInWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(signIn));
+    // No launch link is awaited, so none can be missed: the window stays past the start-up window's limit.
+    QTest::qWait(OvTarnLoginWindow::kLoginStartDeadlineMs + 500);
+    QVERIFY(signIn && signIn->isVisible());
+    const int homesBefore = m_handOver.homeShown;
+    signIn->presenter()->setPrivacyChecked(true);
+    auto *account = qobject_cast<OvAVCodeLoginWidget *>(signIn->pageOf(OvLoginDef::Navigator_AVCode_Account));
+    QVERIFY(account);
+    account->setPrivacyChecked(true);
+    typeIntoLoginInput(account->findChild<QWidget *>(QStringLiteral("inputAccount")), QStringLiteral("demo"));
+    typeIntoLoginInput(account->findChild<QWidget *>(QStringLiteral("inputPassword")),
+                       QStringLiteral("Demo1234"));
+    QTest::mouseClick(account->findChild<QPushButton *>(QStringLiteral("apBtnLogin")), Qt::LeftButton);
+    LoginSteps::play(processFakeEngine(), {"in", "config"});
+    QTRY_COMPARE(m_handOver.homeShown, homesBefore + 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!signIn);
+    QVERIFY(!login);
 }
 
 TAMARO_TEST_MAIN(TestOvLogin)

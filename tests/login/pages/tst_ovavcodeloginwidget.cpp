@@ -68,6 +68,7 @@ private slots:
     void privacyGateAsksAndAcceptingLogsIn();
     void delayedAutoLoginCoalescesAndWaitsWhileLogging_data();
     void delayedAutoLoginCoalescesAndWaitsWhileLogging();
+    void autoLoginWithNothingRememberedStartsNothing();
     void plainDelayedLoginStartsAtOnce();
     void typingAnAccountLeavesTheBoxesAlone();
     void rememberedAccountFillsItsPasswordAndTicksRemember();
@@ -509,6 +510,21 @@ void TestOvAVCodeLoginWidget::delayedAutoLoginCoalescesAndWaitsWhileLogging()
     m_page->startLoginDelayed(false);
     QCOMPARE(logins.count(), 2);
     QCOMPARE(logins.last().first().value<OvLoginInfo>().loginType, LoginType_Account);
+}
+
+// After a sign-out the page opens empty with the auto-login setting on: the user did not try a sign-in.
+void TestOvAVCodeLoginWidget::autoLoginWithNothingRememberedStartsNothing()
+{
+    m_page->setAutoLogin(true);
+    m_page->setPrivacyChecked(true);
+    showPage();
+    QSignalSpy logins(m_page.get(), &OvAVCodeLoginWidget::sigStartLogin);
+    m_page->startLoginDelayed(true);
+    auto *timer = m_page->findChild<QTimer *>();
+    QVERIFY(timer);
+    QTRY_VERIFY(!timer->isActive());
+    QCOMPARE(logins.count(), 0);
+    QVERIFY(child<QLabel>("apLoginError")->text().isEmpty());
 }
 
 void TestOvAVCodeLoginWidget::plainDelayedLoginStartsAtOnce()
