@@ -212,6 +212,8 @@ void TestMeetingToolbars::annotationWithNothingSharedSaysWhy()
     QFETCH(bool, allowed);
     QFETCH(QStringList, toasts);
     m_host->annotationAllowed = allowed;
+    // The window wires its menu's entries once its share parts exist.
+    m_bars->wireMoreMenu();
     m_host->moreMenu->entry(MeetingSettings::EntryAnnotation)->click();
     QCOMPARE(m_host->toasts, toasts);
 }
