@@ -353,6 +353,8 @@ OvUserAccountSettingsPage::OvUserAccountSettingsPage(QWidget *parent, OvUserAcco
 
     form->headGrid->removeWidget(form->profile_widget);
     form->headGrid->addWidget(form->profile_widget, 0, 0, Qt::AlignCenter);
+    // Round as everywhere else the account's picture shows, under the round hover mask.
+    form->profile_widget->enableCircleCrop();
     form->btn_info_head = namedWidget<OvPushButton>(form->widget_head, "btn_info_head");
     form->btn_info_head->setFixedSize(44, 44);
     form->btn_info_head->setIconSize(QSize(44, 44));

@@ -40,6 +40,7 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int allMeetingsEdgeMargin = 20;
 constexpr int meetingTitleWidth = 350;
 constexpr int scheduleExpiryMs = 10000;
 // How long the right column waits for the scheduled meetings before it shows without them.
@@ -518,7 +519,8 @@ void OvHomeWidget_Meeting::cancelRedPoint()
 
 void OvHomeWidget_Meeting::placeAllMeetingsButton()
 {
-    m_allMeetings->move(width() - m_allMeetings->width(), 20);
+    // Clear of the window's edge by the schedule rows' own right margin, so its round end and shadow show.
+    m_allMeetings->move(width() - m_allMeetings->width() - allMeetingsEdgeMargin, 20);
 }
 
 void OvHomeWidget_Meeting::showEvent(QShowEvent *event)

@@ -75,6 +75,17 @@ void VideoCaptureManager::makeCurrent(const Device &device)
     m_currentName = device.devName;
 }
 
+// The camera the user chose last, while it is plugged in; otherwise the engine's first.
+const VideoCaptureManager::Device &VideoCaptureManager::keptOrFirst(const QVector<Device> &list)
+{
+    const QString kept = OvCache::instance()->getString(QString::fromLatin1(kChosenCameraKey));
+    for (const Device &device : list) {
+        if (!kept.isEmpty() && device.devId == kept)
+            return device;
+    }
+    return list.first();
+}
+
 void VideoCaptureManager::refresh()
 {
     QVector<Device> fresh;
@@ -91,7 +102,7 @@ void VideoCaptureManager::refresh()
 
     if (m_deviceList.isEmpty()) {
         if (!fresh.isEmpty()) {
-            makeCurrent(fresh.first());
+            makeCurrent(keptOrFirst(fresh));
             updateCapture(m_currentId, m_currentName, true);
         }
     } else if (m_deviceList.size() < fresh.size()) {

@@ -59,6 +59,7 @@ private:
     void makeCurrent(const Device &device);
     void updateCapture(const QString &devId, const QString &devName, bool changed);
     static bool listHas(const QVector<Device> &list, const QString &devId);
+    static const Device &keptOrFirst(const QVector<Device> &list);
 
     RookSdkAdaptor *m_adaptor;
     bool m_idleCall = false;

@@ -5,6 +5,8 @@
 #include "demodata.h"
 #include "standincontext.h"
 
+#include <fstream>
+
 namespace StandIn {
 
 ConfigurationSimulation::ConfigurationSimulation(StandInContext &context)
@@ -133,22 +135,57 @@ RookSDK::OvDeviceConfigResult ConfigurationSimulation::deviceConfig() const
     return device;
 }
 
+// One line of three digits: no disturbance in calls, call recovery, no disturbance while hosting.
+void ConfigurationSimulation::keepIn(const std::string &dataDir)
+{
+    keptDeviceConfig = Demo::deviceConfig();
+    keptFile = dataDir.empty() ? std::string() : dataDir + "/standin-device-config";
+    std::ifstream in(keptFile);
+    std::string flags;
+    if (!keptFile.empty() && in >> flags && flags.size() == 3 &&
+        flags.find_first_not_of("01") == std::string::npos) {
+        keptDeviceConfig.noDisturbInCall = flags[0] == '1';
+        keptDeviceConfig.callRecovery = flags[1] == '1';
+        keptDeviceConfig.noDisturbInHosting = flags[2] == '1';
+    }
+}
+
+void ConfigurationSimulation::keep() const
+{
+    if (keptFile.empty())
+        return;
+    std::ofstream out(keptFile, std::ios::trunc);
+    out << (keptDeviceConfig.noDisturbInCall ? '1' : '0') << (keptDeviceConfig.callRecovery ? '1' : '0')
+        << (keptDeviceConfig.noDisturbInHosting ? '1' : '0') << '\n';
+    if (!out)
+        context.log.engine("device configuration not kept in " + keptFile);
+}
+
 void ConfigurationSimulation::setNoDisturbInCall(bool enable)
 {
     context.noteSwitch("setNoDisturbInCall", enable);
-    context.later(0, [this, enable] { keptDeviceConfig.noDisturbInCall = enable; });
+    context.later(0, [this, enable] {
+        keptDeviceConfig.noDisturbInCall = enable;
+        keep();
+    });
 }
 
 void ConfigurationSimulation::setNoDisturbInHosting(bool enable)
 {
     context.noteSwitch("setNoDisturbInHosting", enable);
-    context.later(0, [this, enable] { keptDeviceConfig.noDisturbInHosting = enable; });
+    context.later(0, [this, enable] {
+        keptDeviceConfig.noDisturbInHosting = enable;
+        keep();
+    });
 }
 
 void ConfigurationSimulation::setEnableCallRecovery(bool enable)
 {
     context.noteSwitch("setEnableCallRecovery", enable);
-    context.later(0, [this, enable] { keptDeviceConfig.callRecovery = enable; });
+    context.later(0, [this, enable] {
+        keptDeviceConfig.callRecovery = enable;
+        keep();
+    });
 }
 
 void ConfigurationSimulation::setLowPerfMode(bool enable)

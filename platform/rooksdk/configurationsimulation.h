@@ -2,6 +2,8 @@
 
 #include <rooksdkrecords.h>
 
+#include <string>
+
 namespace StandIn {
 
 class StandInContext;
@@ -29,13 +31,18 @@ public:
     void setNoDisturbInCall(bool enable);
     void setNoDisturbInHosting(bool enable);
     void setLowPerfMode(bool enable);
+    // Takes the call switches kept in the data folder, where every later change is kept.
+    void keepIn(const std::string &dataDir);
     // The demo device configuration with the call switches the client set (engine thread).
     RookSDK::OvDeviceConfigResult deviceConfig() const;
 
 private:
+    void keep() const;
+
     StandInContext &context;
-    // The call switches the client set, reported at every sign-in until the client ends.
+    // The call switches the client set, reported at every sign-in and kept, as the server keeps them.
     RookSDK::OvDeviceConfigResult keptDeviceConfig;
+    std::string keptFile;
 };
 
 } // namespace StandIn

@@ -62,6 +62,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     meetingRoom.reset();
     video.reset(devices.known().cameraInUse());
     upgrades.reset(textOf(config.appVersion), textOf(config.dataDir));
+    configuration.keepIn(textOf(config.dataDir));
 
     context.callbacks.open(client);
     // As a real engine, it reports the connection it does not have yet before its first sign-in.

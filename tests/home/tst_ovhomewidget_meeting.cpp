@@ -288,7 +288,7 @@ void TestOvHomeWidgetMeeting::redPointIsStoredShownLaterAndCleared()
     auto *button = pagePart<OvLeftCircualButton>(later, "btn_allMeeting");
     QVERIFY(!button->icon().contains(QLatin1String("redPoint")));
     QTRY_VERIFY(button->icon().contains(QLatin1String("redPoint")));
-    QCOMPARE(button->pos(), QPoint(800 - button->width(), 20));
+    QCOMPARE(button->pos(), QPoint(800 - button->width() - 20, 20));
     QSignalSpy clicked(&later, &OvHomeWidget_Meeting::onClicktype);
     button->click();
     QCOMPARE(clicked.count(), 1);

@@ -10,6 +10,8 @@ namespace {
 
 using CameraLists = QList<QStringList>;
 
+const char chosenCameraKey[] = "tamaro://qt.app.service/capture/video";
+
 void offerCameras(FakeRookSdk &engine, const QStringList &ids)
 {
     std::vector<RookSDK::OvMediaDevInfo> entries(size_t(ids.size()));
@@ -50,6 +52,7 @@ class TestVideoCaptureManager : public QObject
 
 private slots:
     void initTestCase() { MeetingKitEngine::prepareProcess(); }
+    void init() { OvCache::instance()->remove(QString::fromLatin1(chosenCameraKey)); }
 
     void refreshKeepsTheRightCameraCurrent_data();
     void refreshKeepsTheRightCameraCurrent();
@@ -58,6 +61,8 @@ private slots:
     void selectingSwitchesTheEngine();
     void selectingTheChosenCameraCallsNothing();
     void eachAdaptorHasOneManagerOfItsOwn();
+    void startsOnTheCameraChosenLast_data();
+    void startsOnTheCameraChosenLast();
 };
 
 void TestVideoCaptureManager::refreshKeepsTheRightCameraCurrent_data()
@@ -203,6 +208,30 @@ void TestVideoCaptureManager::eachAdaptorHasOneManagerOfItsOwn()
     QCOMPARE(other->currentId(), QStringLiteral("C"));
     first.reset();
     QVERIFY(!own);
+}
+
+void TestVideoCaptureManager::startsOnTheCameraChosenLast_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("kept and plugged in") << "B"
+                                         << "B";
+    QTest::newRow("kept but unplugged") << "C"
+                                        << "A";
+}
+
+// A new process finds the camera the user chose in an earlier one.
+void TestVideoCaptureManager::startsOnTheCameraChosenLast()
+{
+    QFETCH(QString, kept);
+    QFETCH(QString, current);
+    OvCache::instance()->set(kept, QString::fromLatin1(chosenCameraKey));
+    MeetingKitEngine kit;
+    offerCameras(*kit.engine, {"A", "B"});
+    VideoCaptureManager manager(kit.adaptor.get());
+    QCOMPARE(manager.currentId(), current);
+    QCOMPARE(cameraRequests(*kit.engine), QStringList{"chooseDev:" + current});
+    QCOMPARE(selectionOf(manager), (QList<bool>{current == "A", current == "B"}));
 }
 
 TAMARO_TEST_MAIN(TestVideoCaptureManager)

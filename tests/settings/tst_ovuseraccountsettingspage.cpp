@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <ovimageview.h>
+
 #include <QtTest>
 
 #include <functional>
@@ -90,6 +92,7 @@ private slots:
     void quitEndsTheApplicationWithoutSigningOut_data();
     void quitEndsTheApplicationWithoutSigningOut();
     void avatarEditorComesThroughTheSeam();
+    void headPhotoIsRound();
     void passwordDialogIsKeptWithTheFlagOfItsCreation();
     void hoverBubblesComeAndGo();
     void englishWidths_data();
@@ -634,6 +637,22 @@ void TestOvUserAccountSettingsPage::quitEndsTheApplicationWithoutSigningOut()
     QCOMPARE(m_exits, exits);
     QVERIFY(m_engine->callsNamed(QStringLiteral("logout")).isEmpty());
     QCOMPARE(logout.size(), 0);
+}
+
+// The account's picture shows round, as the home window shows it.
+void TestOvUserAccountSettingsPage::headPhotoIsRound()
+{
+    signIn();
+    makePage();
+    auto *photo = m_page->findChild<OvImageView *>(QStringLiteral("profile_widget"));
+    QVERIFY(photo);
+    QPixmap square(44, 44);
+    square.fill(Qt::red);
+    photo->setSucceedPixmap(square);
+    const QImage shown = photo->grab().toImage();
+    QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+    QVERIFY(shown.pixelColor(1, 1) != QColor(Qt::red));
+    QVERIFY(shown.pixelColor(shown.width() - 2, shown.height() - 2) != QColor(Qt::red));
 }
 
 void TestOvUserAccountSettingsPage::avatarEditorComesThroughTheSeam()

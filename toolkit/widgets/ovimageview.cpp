@@ -186,8 +186,9 @@ void OvImageView::setSucceedPixmap(const QPixmap &pixmap)
         QPainterPath clip;
         clip.addEllipse(0, 0, 2 * r, 2 * r);
         painter.setClipPath(clip);
-        painter.drawPixmap(0, 0,
-                           picture.scaled(2 * r, 2 * r, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // Into a rectangle, so that a picture grabbed on a scaled screen (device pixel ratio above 1) fills
+        // the whole circle rather than its upper-left part.
+        painter.drawPixmap(QRect(0, 0, 2 * r, 2 * r), picture);
         painter.end();
         picture = round;
     }

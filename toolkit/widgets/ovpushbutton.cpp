@@ -420,7 +420,7 @@ OvLeftCircualButton::OvLeftCircualButton(QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     setStyleSheet(
         QStringLiteral("QPushButton{background-color: rgb(255, 255, 255);  font: 12px; border: none;  "
-                       "border-top-left-radius: 18px;  border-bottom-left-radius: 18px;}"));
+                       "border-radius: 18px;}"));
     setColor(QColor(20, 30, 49, 230));
     setHoverColor(QColor(OvThemeConfig::instance()->colorName(QStringLiteral("B2"))));
     setClickColor(QColor(OvThemeConfig::instance()->colorName(QStringLiteral("B3"))));

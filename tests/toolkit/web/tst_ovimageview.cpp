@@ -58,6 +58,7 @@ private slots:
     void localPicturesSettleEverywhere();
     void firstFallbackStays();
     void circleCropUsesTheLongerSide();
+    void circleCropFillsTheCircleWithAScaledScreensGrab();
     void contactPictureBecomesTheTextAvatar();
 
 private:
@@ -262,6 +263,23 @@ void TestOvImageView::circleCropUsesTheLongerSide()
     const QImage picture = view.currentPicture().toImage();
     QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
     QCOMPARE(picture.pixelColor(30, 30), QColor(Qt::red));
+}
+
+// The avatar editor's preview takes a grab of its crop area, which carries the screen's pixel ratio.
+void TestOvImageView::circleCropFillsTheCircleWithAScaledScreensGrab()
+{
+    OvImageView view(nullptr, presenter.get());
+    view.enableCircleCrop();
+    view.resize(60, 60);
+    QPixmap grabbed(80, 80);
+    grabbed.fill(Qt::red);
+    grabbed.setDevicePixelRatio(2);
+    view.setSucceedPixmap(grabbed);
+    const QImage picture = view.currentPicture().toImage();
+    QCOMPARE(picture.size(), QSize(60, 60));
+    for (const QPoint &at : {QPoint(30, 30), QPoint(55, 30), QPoint(30, 55), QPoint(5, 30)})
+        QCOMPARE(picture.pixelColor(at), QColor(Qt::red));
+    QCOMPARE(qAlpha(picture.pixel(59, 59)), 0);
 }
 
 void TestOvImageView::contactPictureBecomesTheTextAvatar()
