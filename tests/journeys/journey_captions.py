@@ -80,8 +80,10 @@ with Journey(__file__) as j:
     j.wait_log(r"standin-history: onRecCurrentLang 2", after=mark, timeout=5)
     j.wait_log(r"standin-history: receiveCaptionMsg \{\"speaker\"", after=mark, timeout=10)
     # The lines shown before the window opened come first.
-    sent = [int(t) for t in re.findall(r'receiveCaptionMsg \{"speaker":[^\n]*?"time":(\d+)', j.log_text()[mark:])]
-    j.check(sum(1 for t in sent if t < opened_ms) >= 2, f"the earlier captions reach the page: {sent}")
+    def sent():
+        return [int(t) for t in re.findall(r'receiveCaptionMsg \{"speaker":[^\n]*?"time":(\d+)', j.log_text()[mark:])]
+    j.wait_until(lambda: sum(1 for t in sent() if t < opened_ms) >= 2, 10,
+                 "the earlier captions reach the page")
     j.shot("transcription")
 
     # The AI meeting note from 30 s to 40 s: the captions button shows its status instead of switching.

@@ -53,7 +53,8 @@ with Journey(__file__) as j:
     j.shot("recent-meetings-list")
     j.click(last)
     j.wait_window_gone("RecentMeetingPopup")
-    j.check(j.value(j.find(role="text", within=join)) == "700002", "the chosen meeting's number is filled in")
+    chosen = last.name.split()[-1]
+    j.check(j.value(j.find(role="text", within=join)) == chosen, f"the chosen meeting's number {chosen} is filled in")
     j.click(j.find("关闭摄像头", within=join))
     j.wait_until(lambda: j.dominant_colour(preview) == CELL_GREY, 5, "the camera off again")
 
