@@ -1,5 +1,6 @@
 // Launch and hand-over links as the desktop hands them over: any text. A display name read from the link
 // as Base64 is whole text: no lone surrogate, no replacement of a broken sequence.
+#include <displaynamerule.h>
 #include <ovawakeevent.h>
 
 #include <QMetaProperty>
@@ -15,16 +16,7 @@ namespace {
 
 bool isWholeText(const QString &text)
 {
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QChar::ReplacementCharacter)
-            return false;
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            return false;
-    }
-    return true;
+    return !text.contains(QChar::ReplacementCharacter) && withoutLoneSurrogates(text).size() == text.size();
 }
 
 } // namespace
