@@ -42,6 +42,13 @@ def page_painted(j, chat):
     return j.pixel(chat.x + chat.w // 2, chat.y + 300) == (255, 255, 255)
 
 
+def type_message(j, chat, text):
+    j.click_at(chat.x + 210, chat.y + 539)
+    # Keys typed before the window manager hands the chat window the input go to the meeting window.
+    j.wait_until(lambda: j.active_window() == chat.id, 5, "the chat window with the input")
+    j.type_text(text)
+
+
 with Journey(__file__) as j:
     j.launch(demo_link(number="100200301", pwd="1234"))
     meeting = j.wait_window("MeetingWindow", timeout=30)
@@ -73,8 +80,7 @@ with Journey(__file__) as j:
     j.check(chat.title.startswith("聊天"), f"the chat window's title: {chat.title}")
     j.wait_until(lambda: page_painted(j, chat), 15, "the chat page painted")
     j.wait_gone("1", role="label", within=Rect(chat_button.x, chat_button.y - 40, 60, 40), timeout=5)
-    j.click_at(chat.x + 210, chat.y + 539)
-    j.type_text("hello")
+    type_message(j, chat, "hello")
     j.click_at(chat.x + 327, chat.y + 539)
     j.wait_log(r"standin-chat: sent to all: hello")
     j.wait_log(r"standin-chat: call messageFromH5 .*收到：hello")
@@ -142,8 +148,7 @@ with Journey(__file__) as j:
     j.click(j.find("聊天", within=meeting))
     chat = j.wait_window("IMWindow")
     j.wait_until(lambda: page_painted(j, chat), 15, "the chat page painted anew")
-    j.click_at(chat.x + 210, chat.y + 539)
-    j.type_text("again")
+    type_message(j, chat, "again")
     j.click_at(chat.x + 327, chat.y + 539)
     j.wait_log(r"standin-chat: sent to all: again", after=mark)
     j.wait_log(r"standin-chat: call messageFromH5 .*收到：again", after=mark)
