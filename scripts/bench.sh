@@ -34,6 +34,12 @@ TAMARO_CLIENT="$dir/bin/Velmora" TAMARO_BARE_TILES="$dir/bench/bare_tiles" \
     TAMARO_JOURNEY_OUT="$dir/bench-journeys" /usr/bin/python3 bench/bench_meeting_cpu.py 2>&1 |
     tee -a "$log" || status=$?
 [ "$status" -eq 0 ] || failed+=("bench_meeting_cpu (exit $status)")
+# The meeting's memory too: the real client idling in a meeting (TAMARO_BENCH_SETTLE_SECONDS, default 60).
+echo "== bench_meeting_memory" | tee -a "$log"
+status=0
+TAMARO_CLIENT="$dir/bin/Velmora" TAMARO_JOURNEY_OUT="$dir/bench-journeys" \
+    /usr/bin/python3 bench/bench_meeting_memory.py 2>&1 | tee -a "$log" || status=$?
+[ "$status" -eq 0 ] || failed+=("bench_meeting_memory (exit $status)")
 
 echo
 echo "Summary"

@@ -141,6 +141,8 @@ int IMManager::loadChatIfPermitted()
     hasRecievedMessage = false;
     pendingLoad = false;
     loadedMeetingId = meetingParams.value(QStringLiteral("meetingId")).toString();
+    // The page is the chat's only connection to the chat service: it loads now, its window hidden, or no
+    // message would reach the badge and the bubble before the user first opens the chat.
     if (!statusManager->loaded() && chatPermissionState() != 0) {
         dispatchCommand(load);
         _loadIM(load);

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """The in-meeting chat of 100200301: the preview bubble and badge while the chat is away, the chat window at
-the right edge where a sent message is answered, the chat's files: a file opened and saved, the chat record
-exported; and the host's switch that closes the chat and brings it back with a page that answers again."""
+the right edge holding the message that came before it first showed, where a sent message is answered, the
+chat's files: a file opened and saved, the chat record exported; and the host's switch that closes the chat
+and brings it back with a page that answers again."""
 
 import os
 
 from journey import Journey, Rect, demo_link
 
 LINK_BLUE = (0, 0, 238)
+MESSAGE_BOX = (240, 242, 245)
 
 
 def link_lines(j, chat, top, bottom):
@@ -79,6 +81,10 @@ with Journey(__file__) as j:
     j.check(abs(chat.y - (1080 - 580) // 2) <= 1, f"the chat window centred vertically: {chat}")
     j.check(chat.title.startswith("聊天"), f"the chat window's title: {chat.title}")
     j.wait_until(lambda: page_painted(j, chat), 15, "the chat page painted")
+    # Alice's message came before the chat window first showed: the page has it as its first message.
+    first_message = Rect(chat.x + 12, chat.y + 86, 170, 16)
+    j.wait_until(lambda: (j.dominant_colour(first_message) or ())[:3] == MESSAGE_BOX, 5,
+                 "the message that came before the window first showed, on the page")
     j.wait_gone("1", role="label", within=Rect(chat_button.x, chat_button.y - 40, 60, 40), timeout=5)
     type_message(j, chat, "hello")
     j.click_at(chat.x + 327, chat.y + 539)
