@@ -678,6 +678,8 @@ void MeetingHostControl::onHostOrCochairResult(bool isHost, bool state)
 void MeetingHostControl::setHostState(bool host)
 {
     m_isHost = host;
+    // The chat page shows the role too, however late it becomes known.
+    IMManager::instance()->setHostRole(host);
     if (host)
         m_engine->askInvitePermission();
     else

@@ -14,7 +14,6 @@
 #include <QWindow>
 
 #include <QWidgetItem>
-#include <cstring>
 
 namespace {
 const char kGridLayoutTag[] = "[UILayout]";
@@ -29,11 +28,6 @@ constexpr float kSixteenByNine = 1.7777778f;
 int truncatedProduct(int value, float factor)
 {
     return static_cast<int>(static_cast<float>(value) * factor);
-}
-
-bool isLocalPreviewRecord(const RookSDK::OvVideoStreamInfo &info)
-{
-    return std::strcmp(info.dataSourceId.c_str(), kOvLocalPreviewId) == 0;
 }
 } // namespace
 
@@ -510,52 +504,14 @@ void MeetingLayout::setFullViewZoomEnabled(bool on)
     emit sigContentZoomEnable(enabled, name);
 }
 
-VideoCell *MeetingLayout::faceTargetCell() const
-{
-    if (m_items.size() == 1)
-        return cellOf(0);
-    if (m_items.size() == 2 && m_layoutMode == OvLayoutMode::Locked) {
-        for (int i = 0; i < m_items.size(); ++i) {
-            VideoCell *cell = cellOf(i);
-            if (cell && isLocalPreviewRecord(cell->videoInfo()) == m_lockedOnLocal)
-                return cell;
-        }
-    }
-    return nullptr;
-}
-
-MeetingLayout::FaceDelivery MeetingLayout::faceDeliveryWithoutTarget(int mode, int page, int cellCount)
-{
-    if (mode == OvLayoutMode::Gallery) {
-        if (page == 1 || (page == 2 && cellCount <= 4))
-            return FaceDelivery::EveryCell;
-        if (cellCount > 4)
-            return FaceDelivery::Nobody;
-    }
-    return FaceDelivery::FirstCell;
-}
-
+// Every cell picks out its own faces, whatever the layout: a face keeps its plate in a small video as in the
+// large one, one size everywhere.
 void MeetingLayout::onFaceChanged(const RookSDK::OvFace &face)
 {
-    if (m_overlayUpdatesSuppressed || m_items.isEmpty())
+    if (m_overlayUpdatesSuppressed)
         return;
-    if (VideoCell *target = faceTargetCell()) {
-        target->updateFaces(face, 2, m_faceDetectionMode);
-        return;
-    }
-    switch (faceDeliveryWithoutTarget(m_layoutMode, m_pageNum, m_items.size())) {
-    case FaceDelivery::EveryCell:
-        // Each cell picks out its own faces.
-        for (VideoCell *cell : cells(true))
-            cell->updateFaces(face, 0, m_faceDetectionMode);
-        break;
-    case FaceDelivery::FirstCell:
-        if (VideoCell *first = firstCell())
-            first->updateFaces(face, 1, m_faceDetectionMode);
-        break;
-    case FaceDelivery::Nobody:
-        break;
-    }
+    for (VideoCell *cell : cells(true))
+        cell->updateFaces(face, m_faceDetectionMode);
 }
 
 void MeetingLayout::onFaceInfoChanged(const QList<FaceInfo> &faces)

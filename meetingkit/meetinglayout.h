@@ -21,10 +21,6 @@ class MeetingLayout : public QLayout
 {
     Q_OBJECT
 public:
-    // Who gets a face result when no single cell is its target.
-    enum class FaceDelivery { EveryCell, FirstCell, Nobody };
-    static FaceDelivery faceDeliveryWithoutTarget(int mode, int page, int cellCount);
-
     MeetingLayout(QWidget *parent, int margin);
     ~MeetingLayout() override;
 
@@ -67,9 +63,6 @@ public:
     void setOverlayUpdatesSuppressed(bool on) { m_overlayUpdatesSuppressed = on; }
     void setFullViewZoomEnabled(bool on);
     void setDeferredGeometry(bool on) { m_deferredGeometry = on; }
-    // The one cell a face result belongs to: the only cell, or in the locked layout with two cells the
-    // local preview when it was locked, else the remote one.
-    VideoCell *faceTargetCell() const;
 
 signals:
     void sigDoLayoutFinished();

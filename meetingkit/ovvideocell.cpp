@@ -43,6 +43,8 @@ constexpr int kPreviewShowMs = 200;
 constexpr int kAnnotationRecreateMs = 1000;
 constexpr int kLocalStreamFlag = 0x08;
 constexpr int kZoomableFlag = 0x10;
+// Reports of the face detection, as against the name plates the meeting hands out.
+constexpr int kFaceDetectionType = 0;
 // Long enough for any display name, short enough for every file system's name limit.
 constexpr int kSnapshotNameLimit = 64;
 
@@ -958,18 +960,18 @@ void VideoCell::updateFaceInfo(const QList<FaceInfo> &faces)
     faceView()->updateFaceInfo(faces);
 }
 
-void VideoCell::updateFaces(const RookSDK::OvFace &face, int kind, int mode)
+void VideoCell::updateFaces(const RookSDK::OvFace &face, int mode)
 {
     const RookSDK::OvVideoStreamInfo info = videoInfo();
     if (info.isContent || info.videoState != 5)
         return;
-    // Kind 0 hands the record to every cell, each picking its own faces.
-    if (kind != 0 && !AIFaceManager::instance()->isFaceFeatureActive())
+    if (face.type == kFaceDetectionType && !AIFaceManager::instance()->isFaceFeatureActive())
         return;
     const bool mine = face.isLocal ? isLocalPreviewId(info.dataSourceId) : face.sourceId == info.callUri;
     if (!mine)
         return;
-    faceView()->updateFacePosition(face, kind, mode);
+    // One plate size in every cell: a size of its own per cell would clear the plates at each change.
+    faceView()->updateFacePosition(face, 0, mode);
 }
 
 void VideoCell::resetOverlays()

@@ -127,7 +127,8 @@ public:
 
     void cleanFaceUI(bool all);
     void updateFaceInfo(const QList<FaceInfo> &faces);
-    void updateFaces(const RookSDK::OvFace &face, int kind, int mode);
+    // The faces of a report that belong to this cell's stream.
+    void updateFaces(const RookSDK::OvFace &face, int mode);
 
     OvVideoRenderWidget *renderWidget() const { return m_renderWidget; }
     OvVideoCoverProxyWidget *overlayLayer() const { return m_layer; }

@@ -98,8 +98,10 @@ OvShareSelectionWidget::OvShareSelectionWidget(QWidget *parent, OvShareSelection
     connect(m_screenTimer, &QTimer::timeout, this, &OvShareSelectionWidget::onScreenTimer);
     QMetaObject::connectSlotsByName(this);
     refreshOptions();
-    scheduleRefresh();
     resize(916, 656);
+    // The first paint shows every tile in its place, and the screens' pictures are taken before the picker
+    // covers them.
+    reloadData();
 }
 
 OvShareSelectionWidget::~OvShareSelectionWidget()
@@ -253,6 +255,14 @@ void OvShareSelectionWidget::reloadData()
         listShareableWindows(windows);
         m_sources += windows;
     }
+    // A choice no longer offered is no choice: the first tile is chosen instead.
+    const bool stillOffered = std::any_of(m_sources.cbegin(), m_sources.cend(), [this](const ShareSource &s) {
+        return s.type == m_selection.type &&
+               (s.type == ShareSourceType::AppWindow ? s.windowId == m_selection.windowId
+                                                     : s.name == m_selection.name);
+    });
+    if (!stillOffered)
+        m_selection = ShareSource();
     if (m_page > 0 && m_page * pageSize >= m_sources.size())
         --m_page;
     refreshPage();

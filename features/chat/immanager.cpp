@@ -189,6 +189,9 @@ IMWindow *IMManager::chatWindow()
         connect(window, &IMWindow::sigIMWindowDidDeminiaturize, this, &IMManager::onIMWindowDidDeminiaturize);
         connect(window, &IMWindow::sigExportRequested, this,
                 [this](const QString &url) { adaptor->downloadFile(url, appDataRoot()); });
+        // The window tells its page once the page has loaded.
+        if (hostRole >= 0)
+            window->setHost(hostRole != 0);
     }
     if (meetingWindow && (screenChanged || chatWindowCreated)) {
         screenChanged = false;
@@ -264,7 +267,8 @@ int IMManager::unreadCount() const
 
 void IMManager::setHostRole(bool host)
 {
-    if (statusManager->loaded() && chatWindowPtr)
+    hostRole = int(host);
+    if (chatWindowPtr)
         chatWindowPtr->setHost(host);
 }
 
@@ -391,6 +395,7 @@ void IMManager::reset()
     loadedMeetingId.clear();
     hasRecievedMessage = false;
     permission = Permission();
+    hostRole = -1;
     resetChatView();
 }
 

@@ -151,5 +151,7 @@ private:
     bool meetingWindowMinimised = false;
     bool bubbleSuppressed = false;
     bool mediaOnHold = false;
+    // The user's role as last told (-1 not yet): the chat window may come, and load, after it.
+    int hostRole = -1;
     OvChatMessage lastMessage;
 };

@@ -46,6 +46,9 @@ constexpr std::uint16_t FaceLeft = 3500;
 constexpr std::uint16_t FaceTop = 1500;
 constexpr std::uint16_t FaceRight = 6500;
 constexpr std::uint16_t FaceBottom = 5500;
+// A face engine reports what it sees in the pictures it analyses, several a second: the client places the
+// faces anew after each change of layout only at the next report.
+constexpr int FaceReportMs = 250;
 
 constexpr int SpeakerEnergy = 80;
 constexpr int MicrophoneEnergy = 45;
@@ -568,7 +571,7 @@ void MeetingSimulation::keepReportingFaces()
     if (reportingFaces || faceKinds.empty())
         return;
     reportingFaces = true;
-    later(1000, &MeetingSimulation::reportFacesAgain);
+    later(FaceReportMs, &MeetingSimulation::reportFacesAgain);
 }
 
 void MeetingSimulation::reportFacesAgain()

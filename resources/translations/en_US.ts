@@ -7387,6 +7387,10 @@ blocks the voices around you</translation>
         <source>请输入正确的网络视频设备地址</source>
         <translation>Enter a valid address of the network video device</translation>
     </message>
+    <message>
+        <source>其他视频源</source>
+        <translation>Other Video</translation>
+    </message>
 </context>
 <context>
     <name>ShareOtherSourceVideo</name>
@@ -7867,6 +7871,10 @@ blocks the voices around you</translation>
     <message>
         <source>另存为</source>
         <translation>Save As</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>The picture could not be saved</translation>
     </message>
 </context>
 <context>

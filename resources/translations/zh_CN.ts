@@ -7379,6 +7379,10 @@
         <source>请输入正确的网络视频设备地址</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>其他视频源</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShareOtherSourceVideo</name>
@@ -7859,6 +7863,10 @@
     <message>
         <source>另存为</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation type="unfinished">图片保存失败</translation>
     </message>
 </context>
 <context>

@@ -7387,6 +7387,10 @@
         <source>请输入正确的网络视频设备地址</source>
         <translation>請輸入正確的網路視訊設備位址</translation>
     </message>
+    <message>
+        <source>其他视频源</source>
+        <translation>其他視訊來源</translation>
+    </message>
 </context>
 <context>
     <name>ShareOtherSourceVideo</name>
@@ -7867,6 +7871,10 @@
     <message>
         <source>另存为</source>
         <translation>另存為</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>圖片保存失敗</translation>
     </message>
 </context>
 <context>

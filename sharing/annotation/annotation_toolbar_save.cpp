@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -98,8 +99,10 @@ annotation_toolbar_save::annotation_toolbar_save(QWidget *parent)
     setStyleSheet(readTextFile(QStringLiteral(":/stylesheet/style_annotation_save.qss")));
     setFramelessAttribute(OvFL::Resizable, false);
     setFramelessAttribute(OvFL::Effect, false);
-    // It opens over a shared screen, whose frame and annotation stay on top.
+    // It opens over a shared screen, whose drawing layer stays on top outside the window manager: only a
+    // window outside it too, shown later, comes above that layer.
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::BypassWindowManagerHint);
     BaseFramelessWidget::setTitleBar(title, true);
     connect(m_folderTree, &QTreeView::clicked, this, &annotation_toolbar_save::clickFolder);
     connect(ok, &QPushButton::clicked, this, &annotation_toolbar_save::on_right_clicked);
@@ -107,13 +110,16 @@ annotation_toolbar_save::annotation_toolbar_save(QWidget *parent)
     connect(close, &QPushButton::clicked, this, &annotation_toolbar_save::on_title_cancel_clicked);
 }
 
-// Shown, not chosen: OK saves only into a folder the user clicked.
+// Shown, not chosen: OK without a click saves into the folder the tree stands on.
 void annotation_toolbar_save::openHomeFolder()
 {
     const QModelIndex home = m_folderModel->index(QDir::homePath());
     for (QModelIndex up = home; up.isValid(); up = up.parent())
         m_folderTree->expand(up);
     m_folderTree->scrollTo(home, QAbstractItemView::PositionAtTop);
+    // Home is where the tree stands until the user goes elsewhere; nothing is selected yet.
+    if (!m_folderTree->currentIndex().isValid())
+        m_folderTree->selectionModel()->setCurrentIndex(home, QItemSelectionModel::NoUpdate);
 }
 
 void annotation_toolbar_save::showEvent(QShowEvent *event)
@@ -141,6 +147,11 @@ void annotation_toolbar_save::clickFolder(const QModelIndex &index)
 void annotation_toolbar_save::on_right_clicked()
 {
     hide();
+    // OK before any choice means the folder the tree stands on: the one the keys went to, or home.
+    if (!m_folderClicked && m_folderPath.isEmpty()) {
+        const QModelIndex current = m_folderTree->currentIndex();
+        clickFolder(current.isValid() ? current : m_folderModel->index(QDir::homePath()));
+    }
     if (m_folderClicked) {
         m_folderClicked = false;
         const QString name = folderNameFor(m_namePrefix, QDateTime::currentDateTime());

@@ -10,9 +10,10 @@ class QFileSystemModel;
 class QTreeView;
 
 // The small window in which the user picks the folder for the pictures of an annotated share: on OK it
-// makes a new time-stamped folder inside the folder clicked and reports that folder's path, on cancel an
-// empty path. A folder that cannot be made is reported with a toast and an empty path. One instance, owned
-// by the AnnotationHandler and hidden when not in use. GUI thread only.
+// makes a new time-stamped folder inside the folder clicked (before any click, the tree's current folder
+// or home) and reports that folder's path, on cancel an empty path. A folder that cannot be made is reported
+// with a toast and an empty path. One instance, owned by the AnnotationHandler and hidden when not in use.
+// GUI thread only.
 class annotation_toolbar_save : public BaseFramelessWidget
 {
     Q_OBJECT

@@ -38,6 +38,8 @@ private slots:
     void chatButtonTogglesAndTheWindowsButtonsRecordTheState();
     void chatWindowStandsFlushRightOnTheMeetingScreen();
     void resetForgetsTheMeetingAndClosesTheChat();
+    void hostRoleReachesThePageWheneverItArrives_data();
+    void hostRoleReachesThePageWheneverItArrives();
 };
 
 void TestIMManager::initTestCase()
@@ -405,6 +407,52 @@ void TestIMManager::resetForgetsTheMeetingAndClosesTheChat()
     // The next meeting starts afresh.
     loadChat();
     QCOMPARE(manager->chatStatus(), 1);
+}
+
+void TestIMManager::hostRoleReachesThePageWheneverItArrives_data()
+{
+    QTest::addColumn<bool>("beforeLoading");
+    QTest::newRow("before the chat loads") << true;
+    QTest::newRow("after it loaded") << false;
+}
+
+void TestIMManager::hostRoleReachesThePageWheneverItArrives()
+{
+    QFETCH(bool, beforeLoading);
+    const QString path = folder.filePath(QStringLiteral("host.html"));
+    QFile page(path);
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(
+        "<html><script>window.isHost = function (v) { document.title = 'host:' + v; };</script></html>");
+    page.close();
+    if (beforeLoading)
+        manager->setHostRole(true);
+    manager->setMeetingInfo(
+        meetingParams(QUrl::fromLocalFile(path).toString() + QStringLiteral("?h=chat.example")));
+    manager->loadChatIfPermitted();
+    sendPermission("on", meetingId, "on", "off");
+    OvWebView *view = manager->currentChatWindow()->findChild<OvWebView *>();
+    if (!beforeLoading) {
+        waitForChatPage();
+        manager->setHostRole(true);
+    }
+    // Asked again until the page answers with the role; an answer may come after the wait.
+    const auto title = std::make_shared<QString>();
+    const auto asking = std::make_shared<bool>(false);
+    QVERIFY(TamaroTest::waitFor(
+        [&] {
+            if (!*asking) {
+                *asking = true;
+                view->page()->runJavaScript(QStringLiteral("document.title"),
+                                            [title, asking](const QVariant &v) {
+                                                *title = v.toString();
+                                                *asking = false;
+                                            });
+            }
+            return *title == QLatin1String("host:true");
+        },
+        10000));
+    waitForChatPage();
 }
 
 TAMARO_TEST_MAIN(TestIMManager)

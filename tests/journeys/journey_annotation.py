@@ -3,8 +3,8 @@
 meeting: Alice's red stroke crosses the
 middle of the shared screen while the screen stays in sight around it, its left third goes, then all of it when
 Bob clears; the share toolbar's "标注" brings the annotation toolbar, whose
-pencil draws while its buttons take clicks; "清除" asks first; "保存" opens the folder chooser and the picture
-lands in a new "<prefix>_标注图片_<time>" folder."""
+pencil draws while its buttons take clicks; "清除" asks first; "保存" opens the folder chooser above the drawing
+layer and the picture lands in a new "<prefix>_标注图片_<time>" folder, at home when no folder was clicked."""
 
 import glob
 import os
@@ -124,15 +124,29 @@ def walk(mode):
         j.wait_until(lambda: not red_at(j, 1000, 760), 5, "the own stroke cleared")
         j.shot("cleared-by-me")
 
-        # "保存" opens the folder chooser, open on the home folder; OK on a folder there makes the dated folder
-        # with the picture inside it.
-        j.click(j.find("保存", within=bar))
-        chooser = j.wait_window("annotation_toolbar_save")
+        # "保存" opens the folder chooser above the drawing layer, open on the home folder; OK without a click
+        # saves into the folder it stands on, home.
+        def open_chooser():
+            j.click(j.find("保存", within=j.wait_window("Annotation_ToolBar")))
+            chooser = j.wait_window("annotation_toolbar_save")
+            j.wait_until(lambda: {w.role: w.stacking for w in j.windows()}.get("annotation_toolbar_save", -1) >
+                         {w.role: w.stacking for w in j.windows()}.get("Annotation", 0), 5,
+                         "the chooser above the drawing layer")
+            return chooser
+        chooser = open_chooser()
         j.check((chooser.w, chooser.h) == (400, 424), f"the chooser is 400 x 424, not {chooser.w} x {chooser.h}")
         j.wait_text("浏览文件夹", within=chooser)
         j.wait_text("请选择您需要的目的文件夹：", within=chooser)
         j.find("annotation-pictures", within=chooser)
         j.shot("folder-chooser")
+        j.click(j.find("确定", within=chooser))
+        j.wait_window_gone("annotation_toolbar_save")
+        at_home = lambda: glob.glob(os.path.join(j.home, "演示用户的会议室_标注图片_*", "*.png"))
+        j.wait_until(lambda: at_home(), 10, "the picture in a new dated folder at home")
+        j.shot("saved-at-home")
+
+        # OK on a folder clicked in the tree makes the dated folder with the picture inside that one.
+        chooser = open_chooser()
 
         def folder_chosen():
             item = j.find("annotation-pictures", within=chooser)

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Face recognition in 100200300: "更多" → "人脸识别" opens the options over the meeting window;
-"显示远端人脸信息" → "确定" puts a name plate ("Alice Zhang"/"产品部") under the face in the large video of the
-speaker view, and in the gallery under every face ("Bob Li"/"销售部" too), all over the native video; they
-stay while the reports come and go within 3 s of switching it off; the scan-frame mode frames the faces with
-title cards above them."""
+"显示远端人脸信息" → "确定" puts a name plate under every face within moments, in the large video of the speaker
+view ("Alice Zhang"/"产品部") as in the small one ("Bob Li"/"销售部") and in the gallery, all over the native
+video; they stay while the reports come, each plate made once, and go within 3 s of switching it off; the
+scan-frame mode frames the faces with title cards above them."""
 
 from journey import Journey, Rect, demo_link, near
 
@@ -17,7 +17,7 @@ def open_options(j, meeting):
     return j.wait_window("FaceOptionsDialog", timeout=5)
 
 
-def plate(j, enterprise):
+def plate(j, enterprise, timeout=10):
     """The name label above a plate's enterprise line, and that line, read in one look once both show (after a
     change of layout the plates are placed anew)."""
     def pair():
@@ -26,7 +26,7 @@ def plate(j, enterprise):
         names = [e for e in labels if lower is not None and e.name in ("Alice Zhang", "Bob Li")
                  and abs(e.x - lower.x) < 4 and 0 < lower.y - e.y < 40]
         return (names[0], lower) if names else None
-    found = j.wait_until(pair, 10, f"the plate of {enterprise} under its name")
+    found = j.wait_until(pair, timeout, f"the plate of {enterprise} under its name")
     return found
 
 
@@ -66,12 +66,14 @@ with Journey(__file__) as j:
     j.wait_window_gone("FaceOptionsDialog", timeout=5)
     j.wait_log(r"startAIFace", after=mark, timeout=5)
 
-    # The speaker view marks the faces of its large video only.
-    alice_name, alice_unit = plate(j, "产品部")
-    j.check(alice_name is not None, "Alice's plate names her")
+    # The speaker view marks the faces of its large video and of its small ones, within moments.
+    alice_name, alice_unit = plate(j, "产品部", timeout=4)
+    bob_name, bob_unit = plate(j, "销售部", timeout=4)
+    j.check(alice_unit.w > 0 and bob_unit.w > 0, "both plates name their faces")
     # The plate shows over the native video: its blue top, not the colour bars, is what the screen shows.
-    j.wait_until(lambda: plate_painted(j, "产品部"), 5, "Alice's plate shows over her video")
-    j.shot("speaker-view-plate")
+    for enterprise in ("产品部", "销售部"):
+        j.wait_until(lambda: plate_painted(j, enterprise), 5, f"the {enterprise} plate shows over its video")
+    j.shot("speaker-view-plates")
 
     j.click(j.find("窗口布局", within=j.window("MeetingWindow")))
     j.click(j.find("宫格视图"))
@@ -84,11 +86,12 @@ with Journey(__file__) as j:
     for enterprise in ("产品部", "销售部"):
         j.wait_until(lambda: plate_painted(j, enterprise), 5, f"the {enterprise} plate shows over the video")
 
-    # Ten more reports later (one a second) the plates are still there.
+    # Many reports later the plates are still there: each report moves the plate it made first.
     mark = j.log_mark()
-    j.wait_until(lambda: reports(j, mark) >= 20, 20, "ten more seconds of face reports")
+    j.wait_until(lambda: reports(j, mark) >= 40, 20, "several seconds of face reports")
     plate(j, "产品部")
     plate(j, "销售部")
+    j.check(not j.log_lines(r"Face => (add|Delete)", after=mark), "no plate made anew or dropped meanwhile")
     j.shot("still-there")
 
     options = open_options(j, j.window("MeetingWindow"))

@@ -2,8 +2,9 @@
 """The interpreter's road in 100200309 "同传演示": 5 s after joining the administrator makes the user the
 interpreter between 中文 and 英语; the dialog "管理员已经指定您为传译员" shows both with their flags, "确认"
 puts the switch bar at the bottom centre of the meeting, and clicking a side speaks into that language's
-channel, the chosen side turning blue. 40 s later the role goes and the bar with it (the script runs twice as
-fast here)."""
+channel, the chosen side turning blue, the arrows between them turn the direction round, and a press whose
+pointer slips a little keeps the bar in sight; with and without a compositing manager. 40 s later the role
+goes and the bar with it (the script runs twice as fast here)."""
 
 from journey import Journey, demo_link
 
@@ -26,57 +27,87 @@ def has_flag(colours):
     return any(max(c[:3]) - min(c[:3]) > 100 for c in colours)
 
 
-with Journey(__file__, time_scale=0.5) as j:
-    j.launch(demo_link(number="100200309"))
-    meeting = j.wait_window("MeetingWindow", timeout=20)
-    j.wait_log(r"call 100200309 connected")
-    j.wait_log(r"interpretation switched on", timeout=10)
+def walk(compositor):
+    with Journey(__file__, time_scale=0.5, compositor=compositor,
+                 variant="composited" if compositor else "plain") as j:
+        j.launch(demo_link(number="100200309"))
+        meeting = j.wait_window("MeetingWindow", timeout=20)
+        j.wait_log(r"call 100200309 connected")
+        j.wait_log(r"interpretation switched on", timeout=10)
 
-    dialog = j.wait_window("TranslatorDialog", timeout=5)
-    j.wait_text("管理员已经指定您为传译员", timeout=5)
-    j.shot("interpreter-dialog")
-    j.check((dialog.w, dialog.h) == (438, 228), f"the interpreter's dialog is 438 x 228: {dialog}")
-    j.check(dialog.override, "the dialog stays on top outside the window manager")
-    j.check(meeting.contains(dialog), f"the dialog lies over the meeting: {dialog} in {meeting}")
-    j.check(abs(dialog.centre[0] - meeting.centre[0]) < 40, f"the dialog is centred over the meeting: {dialog}")
-    chinese = j.find("中文", role="label", within=dialog)
-    english = j.find("英语", role="label", within=dialog)
-    j.check(chinese.x < english.x, "中文 on the left, 英语 on the right")
-    j.check(has_flag(flag_left_of(j, chinese)), "中文 has its flag")
-    j.check(has_flag(flag_left_of(j, english)), "英语 has its flag")
-    # Opening the dialog makes the user speak into the second language already.
-    j.wait_log(r"interpreter channel 2", timeout=5)
+        dialog = j.wait_window("TranslatorDialog", timeout=5)
+        j.wait_text("管理员已经指定您为传译员", timeout=5)
+        j.shot("interpreter-dialog")
+        # A compositing manager adds the shadow's margin all round.
+        margin = (dialog.w - 438) // 2
+        j.check((dialog.w, dialog.h) == (438 + 2 * margin, 228 + 2 * margin) and margin in ((0, 4) if compositor else (0,)),
+                f"the interpreter's dialog is 438 x 228: {dialog}")
+        j.check(dialog.override, "the dialog stays on top outside the window manager")
+        j.check(meeting.contains(dialog), f"the dialog lies over the meeting: {dialog} in {meeting}")
+        j.check(abs(dialog.centre[0] - meeting.centre[0]) < 40, f"the dialog is centred over the meeting: {dialog}")
+        chinese = j.find("中文", role="label", within=dialog)
+        english = j.find("英语", role="label", within=dialog)
+        j.check(chinese.x < english.x, "中文 on the left, 英语 on the right")
+        j.check(has_flag(flag_left_of(j, chinese)), "中文 has its flag")
+        j.check(has_flag(flag_left_of(j, english)), "英语 has its flag")
+        # Opening the dialog makes the user speak into the second language already.
+        j.wait_log(r"interpreter channel 2", timeout=5)
 
-    mark = j.log_mark()
-    j.click(j.find("确认", role="push button", within=dialog))
-    j.wait_window_gone("TranslatorDialog", timeout=5)
-    bar_chinese = j.find("中文", role="label", within=meeting, timeout=5)
-    bar_english = j.find("英语", role="label", within=meeting)
-    j.shot("switch-bar")
-    bar_centre = (bar_chinese.x + bar_english.x + bar_english.w) // 2
-    j.check(abs(bar_centre - meeting.centre[0]) < 60, f"the bar sits at the bottom centre: x {bar_centre}")
-    j.check(meeting.y + meeting.h - 200 < bar_chinese.y < meeting.y + meeting.h - 60,
-            f"the bar sits near the bottom: y {bar_chinese.y} in {meeting}")
-    right_side = j.pixel(bar_english.x + bar_english.w + 2, bar_english.centre[1])
-    j.check(near(right_side, BLUE), f"the spoken language (英语) is blue at start: {right_side}")
+        mark = j.log_mark()
+        j.click(j.find("确认", role="push button", within=dialog))
+        j.wait_window_gone("TranslatorDialog", timeout=5)
+        bar_chinese = j.find("中文", role="label", within=meeting, timeout=5)
+        bar_english = j.find("英语", role="label", within=meeting)
+        j.shot("switch-bar")
+        bar_centre = (bar_chinese.x + bar_english.x + bar_english.w) // 2
+        j.check(abs(bar_centre - meeting.centre[0]) < 60, f"the bar sits at the bottom centre: x {bar_centre}")
+        j.check(meeting.y + meeting.h - 200 < bar_chinese.y < meeting.y + meeting.h - 60,
+                f"the bar sits near the bottom: y {bar_chinese.y} in {meeting}")
+        right_side = j.pixel(bar_english.x + bar_english.w + 2, bar_english.centre[1])
+        j.check(near(right_side, BLUE), f"the spoken language (英语) is blue at start: {right_side}")
 
-    j.click(bar_chinese)
-    j.wait_log(r"interpreter channel 1", after=mark, timeout=5)
-    j.wait_until(lambda: near(j.pixel(bar_chinese.x + bar_chinese.w + 2, bar_chinese.centre[1]), BLUE),
-                 timeout=3, what="the left side to turn blue")
-    j.check(near(j.pixel(bar_english.x + bar_english.w + 2, bar_english.centre[1]), DARK, 60),
-            "the other side turns dark")
-    j.shot("switched-to-chinese")
-    # The side already spoken is no switch.
-    again = j.log_mark()
-    j.click(bar_chinese)
-    j.click(bar_english)
-    j.wait_log(r"interpreter channel 2", after=again, timeout=5)
-    j.check(not j.log_lines(r"interpreter channel 1", after=again), "clicking the spoken side sends nothing")
-    j.shot("switched-back")
+        j.click(bar_chinese)
+        j.wait_log(r"interpreter channel 1", after=mark, timeout=5)
+        j.wait_until(lambda: near(j.pixel(bar_chinese.x + bar_chinese.w + 2, bar_chinese.centre[1]), BLUE),
+                     timeout=3, what="the left side to turn blue")
+        j.check(near(j.pixel(bar_english.x + bar_english.w + 2, bar_english.centre[1]), DARK, 60),
+                "the other side turns dark")
+        j.shot("switched-to-chinese")
+        # The side already spoken is no switch.
+        again = j.log_mark()
+        j.click(bar_chinese)
+        j.click(bar_english)
+        j.wait_log(r"interpreter channel 2", after=again, timeout=5)
+        j.check(not j.log_lines(r"interpreter channel 1", after=again), "clicking the spoken side sends nothing")
+        j.shot("switched-back")
 
-    # The administrator removes the role: the bar goes and the user leaves the interpreter's channel.
-    j.wait_log(r"removes the interpreter role", timeout=25)
-    j.wait_log(r"interpreter channel -1", after=again, timeout=5)
-    j.wait_gone("中文", role="label", within=meeting, timeout=5)
-    j.shot("role-removed")
+        # The arrows between the sides turn the direction round.
+        turn = j.log_mark()
+        row = bar_english.centre[1]
+        # The spoken side is blue from its left edge to its flag (16 px and a 4 px gap before the label); the
+        # 10 px arrows lie just left of that edge.
+        edge = next(x for x in range(bar_english.x - 21, bar_chinese.x, -1) if not near(j.pixel(x, row), BLUE))
+        j.click_at(edge - 5, row)
+        j.wait_log(r"interpreter channel 1", after=turn, timeout=5)
+        j.wait_until(lambda: near(j.pixel(bar_chinese.x + bar_chinese.w + 2, bar_chinese.centre[1]), BLUE),
+                     timeout=3, what="the left side to turn blue after the arrows")
+        # A press whose pointer slips by a few pixels moves the bar by as much, and it still takes clicks.
+        slip = j.log_mark()
+        j.drag([bar_english.centre, (bar_english.centre[0] + 3, bar_english.centre[1] + 2)])
+        j.wait_log(r"interpreter channel 2", after=slip, timeout=5)
+        moved = j.find("中文", role="label", within=meeting)
+        j.check(abs(moved.x - bar_chinese.x) <= 3 and abs(moved.y - bar_chinese.y) <= 2,
+                f"the bar follows the slip only: {moved} from {bar_chinese}")
+        j.shot("slipped-press")
+        j.click(moved)
+        j.wait_log(r"interpreter channel 1", after=slip, timeout=5)
+
+        # The administrator removes the role: the bar goes and the user leaves the interpreter's channel.
+        j.wait_log(r"removes the interpreter role", timeout=25)
+        j.wait_log(r"interpreter channel -1", after=again, timeout=5)
+        j.wait_gone("中文", role="label", within=meeting, timeout=5)
+        j.shot("role-removed")
+
+
+for compositor in (False, True):
+    walk(compositor)

@@ -1,5 +1,8 @@
 #include "gridfixture.h"
 
+#include <aifacemanager.h>
+#include <faceitem.h>
+#include <faceview.h>
 #include <meetinglayout.h>
 
 #include <QSignalSpy>
@@ -48,9 +51,9 @@ private slots:
     void pageCountLowersThePage();
     void cellAtInOverlappingModes_data();
     void cellAtInOverlappingModes();
-    void faceTargetInTheLockedLayout();
-    void faceDeliveryWithoutTarget_data();
-    void faceDeliveryWithoutTarget();
+    void lockedOnLocalFollowsTheCellUnderThePointer();
+    void faceReportsReachTheirCellInEveryLayout_data();
+    void faceReportsReachTheirCellInEveryLayout();
     void rectProportionFailuresGiveZeros_data();
     void rectProportionFailuresGiveZeros();
     void rectProportionOfAPlacedCell();
@@ -236,7 +239,7 @@ void TestMeetingLayout::cellAtInOverlappingModes()
     QCOMPARE(text, QStringLiteral("untouched"));
 }
 
-void TestMeetingLayout::faceTargetInTheLockedLayout()
+void TestMeetingLayout::lockedOnLocalFollowsTheCellUnderThePointer()
 {
     GridFixture grid;
     MeetingLayout layout(&grid.host, 0);
@@ -246,7 +249,6 @@ void TestMeetingLayout::faceTargetInTheLockedLayout()
     VideoCell *own = grid.local(0);
     layOut(layout, {{remote, streamFor(remote, "a@SOFT", 0, QRectF(0, 0, 0.5, 1))},
                     {own, streamFor(own, "me@SOFT", 1, QRectF(0.5, 0, 0.5, 1), 0x08)}});
-    QCOMPARE(layout.faceTargetCell(), remote);
 
     QString text;
     bool content = false;
@@ -254,42 +256,49 @@ void TestMeetingLayout::faceTargetInTheLockedLayout()
     layout.cellAt(grid.host.mapToGlobal(QPoint(1000, 300)), text, content, position);
     QCOMPARE(text, QStringLiteral("LocalPreviewID"));
     QVERIFY(layout.isLockedOnLocal());
-    QCOMPARE(layout.faceTargetCell(), own);
 
     layout.cellAt(grid.host.mapToGlobal(QPoint(100, 300)), text, content, position);
     QVERIFY(!layout.isLockedOnLocal());
-    QCOMPARE(layout.faceTargetCell(), remote);
-
-    // Two cells in any other mode have no single target.
-    layout.setLayoutMode(0);
-    QCOMPARE(layout.faceTargetCell(), nullptr);
 }
 
-void TestMeetingLayout::faceDeliveryWithoutTarget_data()
+void TestMeetingLayout::faceReportsReachTheirCellInEveryLayout_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("page");
-    QTest::addColumn<int>("cells");
-    QTest::addColumn<int>("expected");
-    const int every = int(MeetingLayout::FaceDelivery::EveryCell);
-    const int first = int(MeetingLayout::FaceDelivery::FirstCell);
-    const int nobody = int(MeetingLayout::FaceDelivery::Nobody);
-    QTest::newRow("gallery page 1") << 1 << 1 << 9 << every;
-    QTest::newRow("gallery page 2, four cells") << 1 << 2 << 4 << every;
-    QTest::newRow("gallery page 2, five cells") << 1 << 2 << 5 << nobody;
-    QTest::newRow("gallery page 3, many cells") << 1 << 3 << 16 << nobody;
-    QTest::newRow("gallery page 3, three cells") << 1 << 3 << 3 << first;
-    QTest::newRow("speaker") << 0 << 1 << 4 << first;
-    QTest::newRow("content") << 5 << 1 << 3 << first;
+    QTest::newRow("speaker") << 0 << 1;
+    QTest::newRow("gallery page 1") << 1 << 1;
+    QTest::newRow("gallery page 3") << 1 << 3;
+    QTest::newRow("locked") << 8 << 1;
 }
 
-void TestMeetingLayout::faceDeliveryWithoutTarget()
+// A small video shows its faces as the large one does, and a change of layout keeps the plates' size.
+void TestMeetingLayout::faceReportsReachTheirCellInEveryLayout()
 {
     QFETCH(int, mode);
     QFETCH(int, page);
-    QFETCH(int, cells);
-    QFETCH(int, expected);
-    QCOMPARE(int(MeetingLayout::faceDeliveryWithoutTarget(mode, page, cells)), expected);
+    GridFixture grid;
+    MeetingLayout layout(&grid.host, 0);
+    layout.setGeometry(QRect(0, 0, 1280, 720));
+    layout.setLayoutMode(mode);
+    layout.setLayoutPageNum(page);
+    VideoCell *large = grid.remote(0);
+    VideoCell *small = grid.remote(1);
+    layOut(layout, {{large, streamFor(large, "a@SOFT", 0, QRectF(0, 0, 0.8, 1))},
+                    {small, streamFor(small, "b@SOFT", 1, QRectF(0.8, 0, 0.2, 0.2))}});
+    RookSDK::OvFace face;
+    face.sourceId = "b@SOFT";
+    face.type = 1;
+    face.details = RookSDK::OvArray<RookSDK::OvFaceDetailInfo>(1);
+    face.details[0].id = 4;
+    face.details[0].position = {4, 3500, 1500, 6500, 5500};
+    // The overlay's first two reports settle its mode and report type; the third places the face.
+    for (int report = 0; report < 3; ++report)
+        emit AIFaceManager::instance()->sigFaceChanged(face);
+    QVERIFY(small->faceOverlay());
+    const QList<FaceItem *> items = small->faceOverlay()->items();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->faceId(), 4);
+    QVERIFY(!large->faceOverlay() || large->faceOverlay()->items().isEmpty());
 }
 
 void TestMeetingLayout::rectProportionFailuresGiveZeros_data()

@@ -558,10 +558,11 @@ void TestVideoCell::facesReachOnlyTheirCell()
     face.details = RookSDK::OvArray<RookSDK::OvFaceDetailInfo>(2);
     face.details[0].position = {7, 1000, 1000, 3000, 4000};
     face.details[1].position = {8, 6000, 1000, 8000, 4000};
-    // Kind 0 goes to every cell of the layout; each takes only its own faces. The overlay's first two
+    // Every cell of the layout gets the report; each takes only its own faces. The overlay's first two
     // reports only settle its mode and report type; the third draws.
+    face.type = 1;
     for (int report = 0; report < 3; ++report)
-        shown.cell->updateFaces(face, 0, 1);
+        shown.cell->updateFaces(face, 1);
     FaceView *overlay = shown.cell->faceOverlay();
     QList<int> ids;
     if (overlay) {

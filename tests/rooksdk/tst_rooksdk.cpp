@@ -1012,7 +1012,7 @@ void TestRookSdk::faceRecognitionReportsTheFacesInTheVideos()
     QCOMPARE(QString::fromStdString(reports[0].items[0]), QStringLiteral("1|Alice Zhang|产品部"));
     QCOMPARE(QString::fromStdString(reports[1].items[0]), QStringLiteral("2|Bob Li|销售部"));
     QCOMPARE(reports[1].text, std::string("700002@SOFT"));
-    // Every second both features report again, each for both faces.
+    // Four times a second both features report again, each for both faces.
     const auto ofKind = [this](int kind) {
         std::size_t n = 0;
         for (const EngineEvent &e : recorder.named("onAIFaceInfoResult"))

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,7 +22,7 @@ private slots:
     void folderNames();
     void theWindowOpensOnTheHomeFolder();
     void okMakesANewFolderInsideTheClickedOne();
-    void okBeforeAnyClickReportsNothing();
+    void okBeforeAnyClickSavesIntoTheFolderTheTreeStandsOn();
     void cancelReportsAnEmptyPath_data();
     void cancelReportsAnEmptyPath();
     void aFolderNotMadeIsNotReported();
@@ -70,7 +71,9 @@ void TestAnnotationSaveFolder::theWindowOpensOnTheHomeFolder()
     QTreeView *tree = dialog.folderTree();
     QVERIFY(tree->isExpanded(dialog.folderModel()->index(QStringLiteral("/"))));
     QVERIFY(tree->isExpanded(dialog.folderModel()->index(QDir::homePath()).parent()));
-    QVERIFY(!tree->currentIndex().isValid());
+    // The tree stands on home, nothing selected yet.
+    QCOMPARE(tree->currentIndex(), dialog.folderModel()->index(QDir::homePath()));
+    QVERIFY(tree->selectionModel()->selectedIndexes().isEmpty());
     for (int column = 1; column <= 3; ++column)
         QVERIFY(tree->isColumnHidden(column));
 }
@@ -99,13 +102,29 @@ void TestAnnotationSaveFolder::okMakesANewFolderInsideTheClickedOne()
     QCOMPARE(QDir(chosen.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 }
 
-void TestAnnotationSaveFolder::okBeforeAnyClickReportsNothing()
+void TestAnnotationSaveFolder::okBeforeAnyClickSavesIntoTheFolderTheTreeStandsOn()
 {
+    QTemporaryDir gone;
+    QVERIFY(gone.isValid());
+    {
+        annotation_toolbar_save dialog;
+        dialog.setFolderNamePrefix(QStringLiteral("M1"));
+        QSignalSpy reported(&dialog, &annotation_toolbar_save::saveFileFolderPath);
+        dialog.show();
+        dialog.on_right_clicked();
+        QCOMPARE(reported.size(), 1);
+        const QFileInfo made(reported.at(0).at(0).toString());
+        QVERIFY(made.isDir());
+        QCOMPARE(made.absolutePath(), QDir::homePath());
+        QVERIFY(made.fileName().startsWith(QStringLiteral("M1_标注图片_")));
+        QVERIFY(QDir(made.absoluteFilePath()).removeRecursively());
+    }
+    // The keys moved the tree to another folder: that one takes the picture.
     annotation_toolbar_save dialog;
     QSignalSpy reported(&dialog, &annotation_toolbar_save::saveFileFolderPath);
+    dialog.folderTree()->setCurrentIndex(dialog.folderModel()->index(gone.path()));
     dialog.on_right_clicked();
-    QCOMPARE(reported.size(), 1);
-    QVERIFY(reported.at(0).at(0).toString().isEmpty());
+    QCOMPARE(QFileInfo(reported.at(0).at(0).toString()).absolutePath(), QDir(gone.path()).absolutePath());
 }
 
 void TestAnnotationSaveFolder::cancelReportsAnEmptyPath_data()

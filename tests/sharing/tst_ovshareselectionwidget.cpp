@@ -87,6 +87,7 @@ private slots:
     void init();
 
     void formHasThePickersSizes();
+    void tilesAndTheScreensPictureAreReadyBeforeThePickerShows();
     void pagesHoldTwelveTiles_data();
     void pagesHoldTwelveTiles();
     void aClosedWindowOnTheLastPageReturnsToThePageBefore();
@@ -156,6 +157,19 @@ void TestOvShareSelectionWidget::formHasThePickersSizes()
     QVERIFY(!picker.findChild<SvgCheckBox *>(QStringLiteral("checkBox_forbid"))->isHidden());
     OvShareSelectionWidget live(nullptr, &source, true);
     QVERIFY(live.findChild<SvgCheckBox *>(QStringLiteral("checkBox_forbid"))->isHidden());
+}
+
+// The first paint shows every tile in its place: the screens' pictures are taken before the picker covers
+// them.
+void TestOvShareSelectionWidget::tilesAndTheScreensPictureAreReadyBeforeThePickerShows()
+{
+    PickerSource source;
+    OvShareSelectionWidget picker(nullptr, &source, false);
+    QVERIFY(!picker.isVisible());
+    const int screens = QGuiApplication::screens().size();
+    QCOMPARE(picker.sources().size(), screens + 1);
+    QCOMPARE(picker.sources().at(screens).type, int(ShareSourceType::Whiteboard));
+    QCOMPARE(shownCells(picker), screens + 1);
 }
 
 void TestOvShareSelectionWidget::pagesHoldTwelveTiles_data()

@@ -47,7 +47,14 @@ void BaseWidget::mouseMoveEvent(QMouseEvent *event)
         QCoreApplication::sendEvent(this, &press);
         return;
     }
-    move(event->globalPos() - pressPos);
+    if (isWindow()) {
+        move(event->globalPos() - pressPos);
+    } else {
+        // A panel inside another widget moves in its parent's coordinates and stays within it.
+        const QPoint to = mapToParent(event->pos() - pressPos);
+        const QSize room = parentWidget()->size() - size();
+        move(qBound(0, to.x(), qMax(0, room.width())), qBound(0, to.y(), qMax(0, room.height())));
+    }
     event->accept();
 }
 

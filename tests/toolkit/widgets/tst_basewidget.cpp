@@ -37,6 +37,8 @@ private slots:
     void pressStartsADragOnlyInsideTheEdges_data();
     void pressStartsADragOnlyInsideTheEdges();
     void dragMovesByTheGlobalPointer();
+    void dragOfAPanelInsideAWidgetStaysInIt_data();
+    void dragOfAPanelInsideAWidgetStaysInIt();
     void dragOfAMaximisedPanelReAnchorsThePress();
     void showCentresOnTheScreenUnlessMaximised();
     void resizeIsReported();
@@ -80,6 +82,31 @@ void TestBaseWidget::dragMovesByTheGlobalPointer()
     QCOMPARE(panel.pos(), QPoint(390, 280));
     sendPanelMouse(panel, QEvent::MouseButtonRelease, QPoint(50, 60));
     QVERIFY(!panel.isDragging());
+}
+
+void TestBaseWidget::dragOfAPanelInsideAWidgetStaysInIt_data()
+{
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("a few pixels") << QPoint(13, 22) << QPoint(103, 102);
+    QTest::newRow("past the right and bottom") << QPoint(900, 900) << QPoint(200, 200);
+    QTest::newRow("past the left and top") << QPoint(-500, -500) << QPoint(0, 0);
+}
+
+// A bar over a video moves as far as the pointer does, in the video's coordinates, never out of sight.
+void TestBaseWidget::dragOfAPanelInsideAWidgetStaysInIt()
+{
+    QFETCH(QPoint, to);
+    QFETCH(QPoint, expected);
+    QWidget area;
+    area.setGeometry(500, 300, 400, 300);
+    BaseWidget panel(&area, true, false);
+    panel.setGeometry(100, 100, 200, 100);
+    sendPanelMouse(panel, QEvent::MouseButtonPress, QPoint(10, 20));
+    QMouseEvent move(QEvent::MouseMove, to, panel.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&panel, &move);
+    QCOMPARE(panel.pos(), expected);
 }
 
 void TestBaseWidget::dragOfAMaximisedPanelReAnchorsThePress()
