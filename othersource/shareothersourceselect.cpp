@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -97,12 +96,7 @@ ShareOtherSourceSelect::ShareOtherSourceSelect(bool includeMainCamera, QWidget *
     title->setStyleSheet(QStringLiteral("#title { background-color: rgb(42, 46, 51);"
                                         " border-top-left-radius: 4px; border-top-right-radius: 4px; }"));
     auto *titleRow = new QHBoxLayout(title);
-    titleRow->setContentsMargins(16, 0, 0, 0);
-    // Named as the tile it was chosen by, so the user sees what the window is for.
-    auto *caption = new QLabel(tr("其他视频源"), title);
-    caption->setObjectName(QStringLiteral("title_label"));
-    caption->setStyleSheet(QStringLiteral("font-size: 14px; color: rgb(255, 254, 251);"));
-    titleRow->addWidget(caption);
+    titleRow->setContentsMargins(0, 0, 0, 0);
     titleRow->addStretch(1);
     m_close = new QPushButton(title);
     m_close->setObjectName(QStringLiteral("btn_close"));
@@ -158,7 +152,7 @@ ShareOtherSourceSelect::ShareOtherSourceSelect(bool includeMainCamera, QWidget *
     outer->addWidget(body, 1);
     QMetaObject::connectSlotsByName(this);
 
-    setWindowTitle(caption->text());
+    setWindowTitle(QStringLiteral(" "));
     setTitleBar(title);
     addExcludeItem(m_close);
     setFramelessStyleSheet(QLatin1String(kFrameStyleSheet));

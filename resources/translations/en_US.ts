@@ -7387,10 +7387,6 @@ blocks the voices around you</translation>
         <source>请输入正确的网络视频设备地址</source>
         <translation>Enter a valid address of the network video device</translation>
     </message>
-    <message>
-        <source>其他视频源</source>
-        <translation>Other Video</translation>
-    </message>
 </context>
 <context>
     <name>ShareOtherSourceVideo</name>

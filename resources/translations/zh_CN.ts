@@ -7379,10 +7379,6 @@
         <source>请输入正确的网络视频设备地址</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>其他视频源</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ShareOtherSourceVideo</name>

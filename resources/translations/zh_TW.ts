@@ -7387,10 +7387,6 @@
         <source>请输入正确的网络视频设备地址</source>
         <translation>請輸入正確的網路視訊設備位址</translation>
     </message>
-    <message>
-        <source>其他视频源</source>
-        <translation>其他視訊來源</translation>
-    </message>
 </context>
 <context>
     <name>ShareOtherSourceVideo</name>

@@ -131,9 +131,6 @@ with Journey(__file__, compositor=True) as j:
     j.check(0 <= margin <= 12 and (chooser.w, chooser.h) == (494 + 2 * margin, 280 + 2 * margin),
             f"the chooser is 494 x 280 with its shadow, not {chooser.w} x {chooser.h}")
     j.wait_text("HD Webcam (Stand-in USB Camera)", within=chooser)
-    # Its dark title bar names it.
-    j.wait_text("其他视频源", within=chooser)
-    j.check(chooser.title.startswith("其他视频源"), f"the chooser's title names it: {chooser.title!r}")
     j.shot("chooser")
     mark = j.log_mark()
     j.click(j.find("确定", role="push button", within=chooser))

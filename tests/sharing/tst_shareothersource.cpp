@@ -206,11 +206,6 @@ void TestShareOtherSource::theCloseButtonIsLightOnTheDarkTitleBar()
     QCOMPARE(close->iconSize(), QSize(46, 32));
     const QImage icon = close->icon().pixmap(46, 32).toImage();
     QCOMPARE(icon.pixelColor(23, 16).rgb(), QColor(Qt::white).rgb());
-    // The dark title bar names the window, as its title does.
-    auto *caption = chooser->findChild<QLabel *>(QStringLiteral("title_label"));
-    QVERIFY(caption && caption->isVisibleTo(chooser.get()));
-    QCOMPARE(caption->text(), QStringLiteral("其他视频源"));
-    QCOMPARE(chooser->windowTitle(), QStringLiteral("其他视频源"));
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!chooser->isVisible());
 }
