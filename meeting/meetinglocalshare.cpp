@@ -251,16 +251,14 @@ QVector<ShareSource> MeetingLocalShare::extraSources()
 {
     const OvShareState &share = m_host->shareData()->shareState();
     QVector<ShareSource> list;
+    if (!share.disableContent && WindowSystem::instance()->compositionEnabled())
+        list.append(makeShareSourceItem(ShareSourceType::Region));
     if (!share.disableWhiteboard)
         list.append(makeShareSourceItem(ShareSourceType::Whiteboard));
     if (!share.disableContent) {
         list.append(makeShareSourceItem(ShareSourceType::MediaFile));
         list.append(makeShareSourceItem(ShareSourceType::OtherVideoSource));
     }
-    // A region needs a compositing manager, which may come or go while the picker is open: last of the fixed
-    // tiles, its coming moves none of the others a user clicks from memory.
-    if (!share.disableContent && WindowSystem::instance()->compositionEnabled())
-        list.append(makeShareSourceItem(ShareSourceType::Region));
     return list;
 }
 

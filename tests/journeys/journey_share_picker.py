@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The share-source picker: "共享" opens the 916 x 656 picker with "当前屏幕" showing the screen as it was
-before the picker came, the fixed tiles in one order and another program's window with its picture; a double click on that window shares it, and the
-engine is asked to capture that very window. With and without a compositing manager the shared window stays
-in sight and takes clicks, and Alice's stroke lands across its middle, nothing of it beyond the window."""
+before the picker came, the fixed tiles in their order and another program's window with its picture; a
+double click on that window shares it, and the engine is asked to capture that very window. With and without a
+compositing manager the shared window stays in sight and takes clicks, and Alice's stroke lands across its
+middle, nothing of it beyond the window."""
 
 import os
 
@@ -90,10 +91,10 @@ def walk(compositor):
         picker = j.wait_window("OvShareSelectionWidget")
         j.check((picker.w, picker.h) == (916, 656), f"the picker is 916 x 656, not {picker.w} x {picker.h}")
         screen_tile = j.find("当前屏幕")
-        # The tiles stand in one order from the first paint, the screen first and the other program's window
-        # last; a region needs a translucent frame, so only a compositing manager adds it, after the fixed
-        # tiles a user clicks from memory.
-        titles = ["当前屏幕", "白板", "音视频文件", "其他视频源"] + (["屏幕的部分区域"] if compositor else []) + [OTHER_TITLE]
+        # The tiles stand in their order from the first paint, the screen first and the other program's window
+        # last; a region needs a translucent frame, so only a compositing manager adds it.
+        titles = (["当前屏幕"] + (["屏幕的部分区域"] if compositor else []) + ["白板", "音视频文件", "其他视频源"] +
+                  [OTHER_TITLE])
         tiles = [j.find(title) for title in titles]
         places = [(tile.y // 50, tile.x) for tile in tiles]
         j.check(places == sorted(places), f"the tiles in the order {titles}: {places}")

@@ -215,11 +215,11 @@ void TestMeetingSharing::restrictionsEmptyTheDataSource_data()
     QTest::addColumn<int>("screens");
     QTest::addColumn<QList<int>>("kinds");
     QTest::addColumn<int>("windows");
-    QTest::newRow("free") << false << false << true << false << 3 << QList<int>{3, 4, 6, 2} << 1;
+    QTest::newRow("free") << false << false << true << false << 3 << QList<int>{2, 3, 4, 6} << 1;
     QTest::newRow("restricted") << true << false << true << false << 0 << QList<int>{3} << 0;
-    QTest::newRow("no whiteboard") << false << true << true << false << 3 << QList<int>{4, 6, 2} << 1;
+    QTest::newRow("no whiteboard") << false << true << true << false << 3 << QList<int>{2, 4, 6} << 1;
     QTest::newRow("composition off") << false << false << false << false << 3 << QList<int>{3, 4, 6} << 1;
-    QTest::newRow("media dialog open") << false << false << true << true << 3 << QList<int>{3, 4, 6, 2} << 0;
+    QTest::newRow("media dialog open") << false << false << true << true << 3 << QList<int>{2, 3, 4, 6} << 0;
 }
 
 void TestMeetingSharing::restrictionsEmptyTheDataSource()
