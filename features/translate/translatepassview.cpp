@@ -96,16 +96,15 @@ void TranslatePassView::setTranslationSource(const Translate::TranlationSource &
 void TranslatePassView::mousePressEvent(QMouseEvent *event)
 {
     BaseWidget::mousePressEvent(event);
-    const QPoint p = m_leftFrame->parentWidget()->mapFrom(this, event->pos());
-    const bool leftSpoken = m_currentId == m_source.translatorFirstLanguageId;
-    // The arrows between the sides turn the direction round.
-    const bool turn = p.x() > m_leftFrame->geometry().right() && p.x() < m_rightFrame->geometry().left();
-    if ((m_leftFrame->geometry().contains(p) || (turn && !leftSpoken)) && !leftSpoken) {
+    const QPoint p = event->pos();
+    if (m_leftFrame->geometry().contains(m_leftFrame->parentWidget()->mapFrom(this, p)) &&
+        m_source.translatorFirstLanguageId != m_currentId) {
         m_currentId = m_source.translatorFirstLanguageId;
         selectSide(true);
         emit sigToLanguageIdChanged(m_currentId);
-    } else if ((m_rightFrame->geometry().contains(p) || (turn && leftSpoken)) &&
-               m_source.translatorSecondLanguageId != m_currentId) {
+    }
+    if (m_rightFrame->geometry().contains(m_rightFrame->parentWidget()->mapFrom(this, p)) &&
+        m_source.translatorSecondLanguageId != m_currentId) {
         m_currentId = m_source.translatorSecondLanguageId;
         selectSide(false);
         emit sigToLanguageIdChanged(m_currentId);

@@ -525,12 +525,6 @@ void TestTranslationDialogs::switchBarSpeaksIntoTheOtherLanguage()
     QCOMPARE(chosen.size(), 2);
     QCOMPARE(chosen.at(1).at(0).toInt(), 2);
     QVERIFY(right->styleSheet().contains(QLatin1String("#right_frame{background:#3876FF}")));
-    // The arrows between the sides turn the direction round, each press again.
-    press(bar->findChild<QLabel *>(QStringLiteral("switch_label")));
-    press(bar->findChild<QLabel *>(QStringLiteral("switch_label")));
-    QCOMPARE(chosen.size(), 4);
-    QCOMPARE(chosen.at(2).at(0).toInt(), 1);
-    QCOMPARE(chosen.at(3).at(0).toInt(), 2);
 }
 
 TAMARO_TEST_MAIN(TestTranslationDialogs)

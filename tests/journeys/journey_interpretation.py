@@ -2,9 +2,9 @@
 """The interpreter's road in 100200309 "同传演示": 5 s after joining the administrator makes the user the
 interpreter between 中文 and 英语; the dialog "管理员已经指定您为传译员" shows both with their flags, "确认"
 puts the switch bar at the bottom centre of the meeting, and clicking a side speaks into that language's
-channel, the chosen side turning blue, the arrows between them turn the direction round, and a press whose
-pointer slips a little keeps the bar in sight; with and without a compositing manager. 40 s later the role
-goes and the bar with it (the script runs twice as fast here)."""
+channel, the chosen side turning blue, and a press whose pointer slips a little keeps the bar in sight; with
+and without a compositing manager. 40 s later the role goes and the bar with it (the script runs twice as fast
+here)."""
 
 from journey import Journey, demo_link
 
@@ -81,26 +81,16 @@ def walk(compositor):
         j.check(not j.log_lines(r"interpreter channel 1", after=again), "clicking the spoken side sends nothing")
         j.shot("switched-back")
 
-        # The arrows between the sides turn the direction round.
-        turn = j.log_mark()
-        row = bar_english.centre[1]
-        # The spoken side is blue from its left edge to its flag (16 px and a 4 px gap before the label); the
-        # 10 px arrows lie just left of that edge.
-        edge = next(x for x in range(bar_english.x - 21, bar_chinese.x, -1) if not near(j.pixel(x, row), BLUE))
-        j.click_at(edge - 5, row)
-        j.wait_log(r"interpreter channel 1", after=turn, timeout=5)
-        j.wait_until(lambda: near(j.pixel(bar_chinese.x + bar_chinese.w + 2, bar_chinese.centre[1]), BLUE),
-                     timeout=3, what="the left side to turn blue after the arrows")
         # A press whose pointer slips by a few pixels moves the bar by as much, and it still takes clicks.
         slip = j.log_mark()
-        j.drag([bar_english.centre, (bar_english.centre[0] + 3, bar_english.centre[1] + 2)])
-        j.wait_log(r"interpreter channel 2", after=slip, timeout=5)
+        j.drag([bar_chinese.centre, (bar_chinese.centre[0] + 3, bar_chinese.centre[1] + 2)])
+        j.wait_log(r"interpreter channel 1", after=slip, timeout=5)
         moved = j.find("中文", role="label", within=meeting)
         j.check(abs(moved.x - bar_chinese.x) <= 3 and abs(moved.y - bar_chinese.y) <= 2,
                 f"the bar follows the slip only: {moved} from {bar_chinese}")
         j.shot("slipped-press")
-        j.click(moved)
-        j.wait_log(r"interpreter channel 1", after=slip, timeout=5)
+        j.click(j.find("英语", role="label", within=meeting))
+        j.wait_log(r"interpreter channel 2", after=slip, timeout=5)
 
         # The administrator removes the role: the bar goes and the user leaves the interpreter's channel.
         j.wait_log(r"removes the interpreter role", timeout=25)
