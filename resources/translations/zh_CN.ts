@@ -4477,18 +4477,6 @@
         <translation>消息</translation>
     </message>
     <message>
-        <source>等</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>个文件将于</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>录制文件即将到期提醒</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4499,6 +4487,12 @@
     <message>
         <source>本周不再提醒</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”等%n个文件将于%2天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7859,6 +7853,10 @@
     <message>
         <source>另存为</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation type="unfinished">图片保存失败</translation>
     </message>
 </context>
 <context>
