@@ -1,5 +1,7 @@
 #include "cloudconfigaccess.h"
 
+#include "applanguage.h"
+
 #include <atomic>
 
 namespace {
@@ -23,4 +25,18 @@ void reloadCloudConfigDefaults()
 {
     if (const auto reload = g_reloadDefaults.load())
         reload();
+}
+
+QString appNameKeyForLanguage(const QString &language)
+{
+    if (language == QLatin1String("en_US") || language == QLatin1String("en-US"))
+        return QStringLiteral("appNameEn");
+    if (language == QLatin1String("zh_TW") || language == QLatin1String("zh-TW"))
+        return QStringLiteral("appNameTw");
+    return QStringLiteral("appNameCn");
+}
+
+QString localizedAppName()
+{
+    return cloudConfigValue(appNameKeyForLanguage(currentAppLanguage()));
 }

@@ -14,3 +14,9 @@ void installCloudConfigAccess(const CloudConfigAccess &access);
 // The current value of a key; empty while no presenter is installed.
 QString cloudConfigValue(const QString &key);
 void reloadCloudConfigDefaults();
+
+// The cloud-configuration key naming the application in that interface language: "appNameEn" for
+// "en_US"/"en-US", "appNameTw" for "zh_TW"/"zh-TW", "appNameCn" for any other.
+QString appNameKeyForLanguage(const QString &language);
+// The application's name in the interface language in use.
+QString localizedAppName();

@@ -2,10 +2,10 @@
 
 #include "namedwidget.h"
 
+#include <appnametitle.h>
 #include <imagebutton.h>
 #include <logging.h>
 #include <modalrun.h>
-#include <ovcloudconfigpresenter.h>
 #include <ovframelessdefs.h>
 #include <ovlineedit.h>
 #include <ovthemeconfig.h>
@@ -142,7 +142,7 @@ OvDialogWhitLineEdit::OvDialogWhitLineEdit(int mode, QWidget *parent)
     form->bt_ok->setEnabled(false);
     form->label_error->hide();
     connect(form->lineEdit_p2, &OvLineEdit::sigTextChanged, this, &OvDialogWhitLineEdit::onTextChanged);
-    setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
+    AppNameTitle::follow(this);
     setWindowFlags(windowFlags() | Qt::Tool);
     setTitleBar(form->titleBar);
     setSingleSection(mode);

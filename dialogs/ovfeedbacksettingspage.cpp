@@ -428,6 +428,11 @@ void OvFeedbackSettingsPage::onFeedBackTextChanged()
     form->btn_uplog->setEnabled(!form->textEdit->toPlainText().isEmpty());
 }
 
+int OvFeedbackSettingsPage::formHeight() const
+{
+    return form->serviceView->isHidden() ? feedbackUploadingHeight : feedbackFormHeight;
+}
+
 void OvFeedbackSettingsPage::onUplogClicked()
 {
     logMessage("UI", 3, "%s Enter", "OvFeedbackSettingsPage::onUplogClicked");
@@ -437,8 +442,11 @@ void OvFeedbackSettingsPage::onUplogClicked()
     const QString text = feedbackUploadText(form->textEdit->toPlainText());
     form->textEdit->setEnabled(false);
     m_engine->logUpload(text.toUtf8());
-    setFixedHeight(feedbackUploadingHeight);
-    moveToScreenCenter();
+    // Only a dialog that shrinks is placed again; one that keeps its height stays where the user saw it.
+    if (height() != feedbackUploadingHeight) {
+        setFixedHeight(feedbackUploadingHeight);
+        moveToScreenCenter();
+    }
     setProgress(0);
     form->stackedWidget->setCurrentIndex(UploadingPage);
     startProgressTimer();
@@ -479,7 +487,7 @@ void OvFeedbackSettingsPage::onCloseBtnClicked()
         // Shown again, the dialog offers the comment for another submit.
         progressTimer->stop();
         form->stackedWidget->setCurrentIndex(EditingPage);
-        setFixedHeight(feedbackFormHeight);
+        setFixedHeight(formHeight());
     }
     close();
     emit sigCloseAction();

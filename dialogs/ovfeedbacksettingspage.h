@@ -34,6 +34,9 @@ public:
     ~OvFeedbackSettingsPage() override;
 
     void onCloudConfigChanged(QMap<QString, QString> config) override;
+    // The height the pages need: the comment page grows by the service panel while that shows; every
+    // other page takes the stack's height.
+    int formHeight() const;
 
 signals:
     void sigMeetingStart(const QString &callNumber);

@@ -94,9 +94,9 @@ OvDialog *OvHomeNotices::vodExpiryDialog() const
 
 QString OvHomeNotices::vodExpiryMessage(const QString &name, int count, int cleanDays)
 {
-    return QStringLiteral("“") + name + QStringLiteral("”") + tr("等") + QString::number(count) +
-           tr("个文件将于") + QString::number(cleanDays) +
-           tr("天后到期，到期后文件将被删除，若需保留文件请前往下载");
+    // The count includes the named file; the translations word the number for their own plural forms.
+    return tr("“%1”等%n个文件将于%2天后到期，到期后文件将被删除，若需保留文件请前往下载", nullptr, count)
+        .arg(name, QString::number(cleanDays));
 }
 
 bool OvHomeNotices::eventFilter(QObject *watched, QEvent *event)

@@ -4,7 +4,7 @@
 #include "ovhomeappcontrol.h"
 #include "ovhomeavaterwidget.h"
 
-#include <applanguage.h>
+#include <appnametitle.h>
 #include <edition.h>
 #include <imagebutton.h>
 #include <logging.h>
@@ -237,7 +237,7 @@ OvHomeWidget::OvHomeWidget(QWidget *parent)
     const bool composed = testFramelessAttribute(OvFL::Effect);
     m_form->bt_close->setProperty("compose", composed);
     m_form->navigationBar->setProperty("compose", composed);
-    applyWindowTitle();
+    AppNameTitle::follow(this);
     init();
 }
 
@@ -301,20 +301,6 @@ void OvHomeWidget::init()
     connect(avatar, &OvHomeAvaterWidget::onEditedUserPhotoError, this, &OvHomeWidget::onEditedUserPhotoError);
     connect(avatar, &OvHomeAvaterWidget::onAccountClicked, this, &OvHomeWidget::onAccountClicked);
     connect(avatar, &OvHomeAvaterWidget::onLogout, this, &OvHomeWidget::onLogout);
-}
-
-QString OvHomeWidget::titleKeyForLanguage(const QString &language)
-{
-    if (language == QLatin1String("en-US") || language == QLatin1String("en_US"))
-        return QStringLiteral("appNameEn");
-    if (language == QLatin1String("zh-TW") || language == QLatin1String("zh_TW"))
-        return QStringLiteral("appNameTw");
-    return QStringLiteral("appNameCn");
-}
-
-void OvHomeWidget::applyWindowTitle()
-{
-    setWindowTitle(OvCloudConfigPresenter::instance()->value(titleKeyForLanguage(currentAppLanguage())));
 }
 
 void OvHomeWidget::insertPage(QWidget *page, int index)
@@ -484,7 +470,6 @@ void OvHomeWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     m_form->retranslateUi();
-    applyWindowTitle();
 }
 
 bool OvHomeWidget::onDormancyStateChanged(bool dormancy)

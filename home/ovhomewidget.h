@@ -40,9 +40,6 @@ public:
     void setUserDisplayName(const QString &name);
     void refreshAvatar();
 
-    // The window title for the interface language: "appNameEn", "appNameTw" or "appNameCn".
-    static QString titleKeyForLanguage(const QString &language);
-
 public slots:
     void onLogout();
 
@@ -72,7 +69,6 @@ protected:
 
 private:
     void init();
-    void applyWindowTitle();
     void applyWarning();
     void toggleMaximized();
     void fitCoverView();

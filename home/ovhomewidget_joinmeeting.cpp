@@ -5,7 +5,7 @@
 #include "ovjoinmeetingengine.h"
 #include "recentmeetingpopup.h"
 
-#include <applanguage.h>
+#include <appnametitle.h>
 #include <baselineedit.h>
 #include <buttonhoverwatcher.h>
 #include <cachekeys.h>
@@ -97,7 +97,7 @@ OvHomeWidget_JoinMeeting::OvHomeWidget_JoinMeeting(QWidget *parent, bool cameraO
 {
     qRegisterMetaType<RecentMeetingInfo>("RecentMeetingInfo");
     setupUi();
-    setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
+    AppNameTitle::follow(this);
     setTitleBar(m_titleBar, false);
     setStyleSheet(
         QString::fromUtf8(loadStyleSheet(QString::fromLatin1(MeetingEntryResources::joinMeetingStyleSheet))));
@@ -413,17 +413,9 @@ void OvHomeWidget_JoinMeeting::placePreviewCell()
 
 void OvHomeWidget_JoinMeeting::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange)
         retranslateUi();
-        applyWindowTitle();
-    }
     BaseFramelessWidget::changeEvent(event);
-}
-
-void OvHomeWidget_JoinMeeting::applyWindowTitle()
-{
-    setWindowTitle(
-        OvCloudConfigPresenter::instance()->value(OvHomeWidget::titleKeyForLanguage(currentAppLanguage())));
 }
 
 void OvHomeWidget_JoinMeeting::mousePressEvent(QMouseEvent *event)

@@ -89,7 +89,6 @@ private:
     void setupLineEdits();
     void setupPreview();
     void setupButtons();
-    void applyWindowTitle();
 
     void numberTextChanget(const QString &text);
     void nameTextChanged(const QString &text);

@@ -106,7 +106,11 @@ OvHomeWidget_Meeting::OvHomeWidget_Meeting(QWidget *parent, OvHomeWidgetMeetingH
         QString::fromUtf8(loadStyleSheet(QString::fromLatin1(MeetingEntryResources::meetingPageStyleSheet))));
 
     m_leftMenu->setFixedSize(345, 512);
-    verticalLayout_6->addWidget(m_leftMenu, 0, Qt::AlignHCenter | Qt::AlignTop);
+    // A column taller than the menu (a maximised window) keeps the menu in its middle; a shorter one starts
+    // it at the top.
+    verticalLayout_6->addStretch(1);
+    verticalLayout_6->addWidget(m_leftMenu, 0, Qt::AlignHCenter);
+    verticalLayout_6->addStretch(1);
     m_leftMenu->setMenuItems({});
     m_leftMenu->setRoomNumberSource([this] { return m_roomNumber; });
     connect(m_leftMenu, &OvHomeMeetingLeftMenu::sigMenuItemClick, this,

@@ -6,13 +6,13 @@
 #include "ovhomewebpageaddress.h"
 #include "ovhomewebpagepresenter.h"
 
+#include <appnametitle.h>
 #include <comperewindow.h>
 #include <edition.h>
 #include <filechooser.h>
 #include <guithread.h>
 #include <imagebutton.h>
 #include <logging.h>
-#include <ovcloudconfigpresenter.h>
 #include <ovthemeconfig.h>
 #include <ovwebview.h>
 #include <ovwebviewdatahandlerimpl.h>
@@ -89,7 +89,7 @@ OvHomeWidget_PopH5Window::OvHomeWidget_PopH5Window(QWidget *parent, OvHomeWebSer
 {
     setObjectName(QStringLiteral("OvHomeWidget_PopH5Window"));
     setCenterOnShow(false);
-    setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
+    AppNameTitle::follow(this);
     setTitleBar(form->title);
     setStyleSheet(QString::fromUtf8(loadStyleSheet(QString::fromLatin1(HomeResources::homeStyleSheet))));
     form->bt_minimize->setAccessibleName(tr("最小化"));

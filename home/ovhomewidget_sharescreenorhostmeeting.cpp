@@ -4,7 +4,7 @@
 #include "ovhomewidget.h"
 #include "recentmeetingpopup.h"
 
-#include <applanguage.h>
+#include <appnametitle.h>
 #include <baselineedit.h>
 #include <comperewindow.h>
 #include <imagebutton.h>
@@ -38,7 +38,7 @@ OvHomeWidget_ShareScreenOrHostMeeting::OvHomeWidget_ShareScreenOrHostMeeting(QWi
     qRegisterMetaType<RecentMeetingInfo>("RecentMeetingInfo");
     qRegisterMetaType<ShareScreenParam::OvMeetingStartType>("ShareScreenParam::OvMeetingStartType");
     setupUi();
-    setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
+    AppNameTitle::follow(this);
     setTitleBar(m_titleBar, false);
     setStyleSheet(
         QString::fromUtf8(loadStyleSheet(QString::fromLatin1(MeetingEntryResources::shareOrHostStyleSheet))));
@@ -400,8 +400,6 @@ void OvHomeWidget_ShareScreenOrHostMeeting::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
         applyModeTexts();
-        setWindowTitle(OvCloudConfigPresenter::instance()->value(
-            OvHomeWidget::titleKeyForLanguage(currentAppLanguage())));
     }
     BaseFramelessWidget::changeEvent(event);
 }

@@ -33,6 +33,7 @@ constexpr char profileContactIcon[] = ":/res/meeting/contact_big.svg";
 const char *const profileCloudKeys[] = {"showOwnedEnterprise", "showDownloadPhoneVersion", "showUserGuide",
                                         "userGuideUrl", "userGuideEntryTitle"};
 constexpr int profileEntryHeight = 35;
+constexpr int cardMaximumWidth = 266;
 
 bool profileSwitchOn(const char *key)
 {
@@ -68,7 +69,7 @@ struct OvProfileWidget::Form
         card->setObjectName(QStringLiteral("OvProfileWidget"));
         card->resize(245, 313);
         card->setMinimumSize(245, 313);
-        card->setMaximumSize(266, 322);
+        card->setMaximumSize(cardMaximumWidth, 322);
         verticalLayout_10 = new QVBoxLayout(card);
         verticalLayout_10->setObjectName(QStringLiteral("verticalLayout_10"));
         verticalLayout_10->setSpacing(0);
@@ -310,13 +311,36 @@ void OvProfileWidget::updateUserPhoto()
     picture->setUrl(url.isEmpty() ? QLatin1String(profileContactIcon) : url);
 }
 
+// The label's own width is whatever the last layout gave the previous name (the fixed-size layout sizes the
+// card to its contents): the name may take what the widest card leaves beside the picture.
+int OvProfileWidget::nameRoom() const
+{
+    int room = cardMaximumWidth;
+    for (QWidget *item = form->lb_name; item != this; item = item->parentWidget()) {
+        const QLayout *layout = item->parentWidget()->layout();
+        if (!layout)
+            continue;
+        const QMargins margins = layout->contentsMargins();
+        room -= margins.left() + margins.right();
+        const auto *row = qobject_cast<const QHBoxLayout *>(layout);
+        for (int i = 0; row && i < row->count(); ++i) {
+            const QWidget *beside = row->itemAt(i)->widget();
+            if (beside && beside != item && !beside->isHidden())
+                room -= beside->width() + qMax(0, row->spacing());
+        }
+    }
+    return room;
+}
+
 void OvProfileWidget::updateUserInfo()
 {
     updateUserPhoto();
     const QString name = service->displayName();
     if (!name.isEmpty()) {
-        shownName = form->lb_name->fontMetrics().elidedText(name, Qt::ElideRight, form->lb_name->width());
+        shownName = form->lb_name->fontMetrics().elidedText(name, Qt::ElideRight, nameRoom());
         form->lb_name->setText(shownName);
+        // The card takes the width the new name needs, within its bounds.
+        adjustSize();
         if (!profileElided(shownName))
             closeBubble();
     }

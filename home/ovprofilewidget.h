@@ -55,6 +55,7 @@ private:
 
     void retranslate();
     void setFixedConstraint(bool fixed);
+    int nameRoom() const;
     void showNameBubble();
     void showEnterpriseBubble();
     void closeBubble();

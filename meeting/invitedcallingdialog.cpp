@@ -1,8 +1,8 @@
 #include "invitedcallingdialog.h"
 #include "meetingresources.h"
 
+#include <appnametitle.h>
 #include <imagebutton.h>
-#include <ovcloudconfigpresenter.h>
 #include <ovimageview.h>
 #include <ovpushbutton.h>
 
@@ -114,7 +114,7 @@ InvitedCallingDialog::InvitedCallingDialog(QWidget *parent)
     column->addWidget(buttons);
 
     setStyleSheet(readStyleSheet(QLatin1String(MeetingResources::invitedCallStyleSheet)));
-    setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
+    AppNameTitle::follow(this);
     setTitleBar(title);
     m_close->setProperty("compose", testFramelessAttribute(OvFL::Effect));
     m_avatar->setDisplayName(m_name->text());

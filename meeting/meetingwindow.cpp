@@ -17,6 +17,7 @@
 #include <annotation_toolbar.h>
 #include <annotationhandler.h>
 #include <applyrequesetdetaildialog.h>
+#include <appnametitle.h>
 #include <audiomanager.h>
 #include <closemeetingalert.h>
 #include <dialogfactory.h>
@@ -34,7 +35,6 @@
 #include <ovaivideomanager.h>
 #include <ovavatarcache.h>
 #include <ovawakeevent.h>
-#include <ovcloudconfigpresenter.h>
 #include <ovcontainerwidget.h>
 #include <ovcontentzoommanager.h>
 #include <ovdebugstatisticspresenter.h>
@@ -110,7 +110,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
         MeetingCallRoadWidgets{m_ui->tv_meeting_number, m_ui->tv_meeting_time, m_ui->bottom_bar_holder});
     m_recordNotices = std::make_unique<MeetingRecordNotices>(&m_hosts->recordNotices);
     m_live = std::make_unique<MeetingLive>(&m_hosts->live, m_engine);
-    setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
+    AppNameTitle::follow(this);
     OvResourceManager::registerResource(QStringLiteral("OvMeetingkit.rcc"));
     // Host control's prompts load the kit's pictures.
     m_hostControl = std::make_unique<MeetingHostControl>(

@@ -68,6 +68,7 @@ private:
     void updateWatermark();
     void onDropItemClicked(const QString &text, int index);
     void onEncryptToggled(bool);
+    void onCommitConfirmed();
     void onRoomCommitRefused(const QString &message);
     void onScheduledCallRefused(const QString &message);
 

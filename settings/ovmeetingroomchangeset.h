@@ -43,6 +43,7 @@ public:
 
 signals:
     void roomCommitConfirmed();
+    void scheduledCallConfirmed();
     // The record already holds the confirmed values again.
     void roomCommitRefused(const QString &message);
     void scheduledCallRefused(const QString &message);

@@ -41,7 +41,6 @@
 namespace {
 constexpr char settingsStyleSheet[] = ":/stylesheet/newSettings/style_settingpage.qss";
 constexpr int closeDelayMs = 100;
-constexpr int feedbackHeight = 534;
 const QString showVirtualBackgroundKey = QStringLiteral("showVirtualBackground");
 const QString showMineAboutKey = QStringLiteral("showMineAbout");
 } // namespace
@@ -543,7 +542,7 @@ void OvSettingsPage::openFeedback()
         connect(feedbackPage, &OvFeedbackSettingsPage::sigCloseAction, this, &OvSettingsPage::closeFeedback);
     }
     if (feedbackPage->isHidden()) {
-        feedbackPage->setFixedHeight(feedbackHeight);
+        feedbackPage->setFixedHeight(feedbackPage->formHeight());
         feedbackPage->show();
         feedbackPage->raise();
     }

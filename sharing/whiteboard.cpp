@@ -4,11 +4,10 @@
 #include "whiteboardpresenter.h"
 #include "whiteboardtool.h"
 
-#include <applanguage.h>
+#include <appnametitle.h>
 #include <filechooser.h>
 #include <imagebutton.h>
 #include <logging.h>
-#include <ovcloudconfigpresenter.h>
 #include <ovframelessdefs.h>
 #include <ovsysteminfo.h>
 #include <ovthemeconfig.h>
@@ -81,12 +80,7 @@ whiteboard::whiteboard(QWidget *parent, WhiteboardPresenter *presenter)
     , m_saveFolder(QStandardPaths::standardLocations(QStandardPaths::DownloadLocation).value(0))
 {
     buildForm();
-    const QString language = currentAppLanguage();
-    const char *key = language == QLatin1String("en_US")   ? "appNameEn"
-                      : language == QLatin1String("zh_CN") ? "appNameCn"
-                      : language == QLatin1String("zh_TW") ? "appNameTw"
-                                                           : nullptr;
-    setWindowTitle(key ? OvCloudConfigPresenter::instance()->value(QLatin1String(key)) : QString());
+    AppNameTitle::follow(this);
 
     centerWidget(this);
     BaseFramelessWidget::setTitleBar(m_title, true);

@@ -3,6 +3,7 @@
 #include "configurationsimulation.h"
 
 #include "demodata.h"
+#include "homesimulation.h"
 #include "standincontext.h"
 
 #include <fstream>
@@ -74,11 +75,14 @@ void ConfigurationSimulation::getUserServerConfig()
     });
 }
 
-void ConfigurationSimulation::getServerConfig()
+void ConfigurationSimulation::getServerConfig(HomeSimulation &home)
 {
     context.calls.note("getServerConfig");
-    context.answer(answerDelay, [](RookSDK::IRookSDKCallbacks &client) {
-        client.onServerConfigChanged(Demo::serverConfig());
+    context.later(answerDelay, [this, &home] {
+        const RookSDK::OvServerConfig config =
+            Demo::serverConfig(context.session.demoAccount ? home.schedulingPageQuery() : std::string());
+        context.callbacks.send(
+            [&config](RookSDK::IRookSDKCallbacks &client) { client.onServerConfigChanged(config); });
     });
 }
 

@@ -6,6 +6,7 @@
 
 namespace StandIn {
 
+class HomeSimulation;
 class StandInContext;
 
 // The server's configuration answers (cloud, client, server and enterprise configuration, the name
@@ -18,7 +19,8 @@ public:
 
     void getEnterpriseConfig(const char *account);
     void getClientConfig(const char *name);
-    void getServerConfig();
+    // The my-meetings page learns where home's scheduling listener is.
+    void getServerConfig(HomeSimulation &home);
     void getCloudConfig(const char *enterpriseId, bool force);
     // The simulated server answers wherever it is pointed; the address is only noted.
     void updateRestServer(const char *address);

@@ -187,11 +187,11 @@ RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName)
     return account;
 }
 
-RookSDK::OvServerConfig serverConfig()
+RookSDK::OvServerConfig serverConfig(const std::string &myMeetingsQuery)
 {
     const std::string base = server;
     RookSDK::OvServerConfig config;
-    config.myMeetingsUrl = text(webPageUrl("mymeetings.html", "&from=standin"));
+    config.myMeetingsUrl = text(webPageUrl("mymeetings.html", "&from=standin" + myMeetingsQuery));
     config.liveListUrl = text(webPageUrl("live/list.html"));
     config.meetingSchedulerUrl = text(schedulePageUrl());
     config.conferenceMembersUrl = text(base + "/meetings/members");
@@ -365,8 +365,16 @@ RookSDK::OvScheduleMeetingInfo upcomingMeeting(std::int64_t signedInAtMs)
     return info;
 }
 
-std::vector<RookSDK::OvTheLatestMeetingResult> scheduledMeetings(std::int64_t signedInAtMs,
-                                                                 std::int64_t nowMs)
+RookSDK::OvTheLatestMeetingResult newScheduledMeeting(const std::string &title, const std::string &scheduleId,
+                                                      std::int64_t nowMs)
+{
+    return scheduled(title.c_str(), ownRoom().number, scheduleId.c_str(), nowMs + 3 * minuteMs,
+                     nowMs + 33 * minuteMs);
+}
+
+std::vector<RookSDK::OvTheLatestMeetingResult>
+scheduledMeetings(std::int64_t signedInAtMs, std::int64_t nowMs,
+                  const std::vector<RookSDK::OvTheLatestMeetingResult> &scheduledSince)
 {
     const RookSDK::OvScheduleMeetingInfo upcoming = upcomingMeeting(signedInAtMs);
     std::vector<RookSDK::OvTheLatestMeetingResult> all = {
@@ -379,6 +387,7 @@ std::vector<RookSDK::OvTheLatestMeetingResult> scheduledMeetings(std::int64_t si
         scheduled("季度规划", ownRoom().number, "SCH-0003", localHour(signedInAtMs, 1, 10),
                   localHour(signedInAtMs, 1, 11)),
     };
+    all.insert(all.end(), scheduledSince.begin(), scheduledSince.end());
     std::stable_sort(all.begin(), all.end(),
                      [](const RookSDK::OvTheLatestMeetingResult &a,
                         const RookSDK::OvTheLatestMeetingResult &b) { return a.startTime < b.startTime; });

@@ -73,7 +73,8 @@ std::string fileUrl(const std::string &path, const char *host = "");
 // The customer-service call number of the client's default build.
 constexpr const char *serviceNumber = "950100";
 
-RookSDK::OvServerConfig serverConfig();
+// The my-meetings page also gets the extra query items (the scheduling listener's address and key).
+RookSDK::OvServerConfig serverConfig(const std::string &myMeetingsQuery = std::string());
 // The server's virtual backgrounds of the client configuration, served by downloadFile.
 constexpr const char *lakeBackgroundUrl = "https://standin.velmora.invalid/vbg/lake.jpg";
 constexpr const char *hillsBackgroundUrl = "https://standin.velmora.invalid/vbg/hills.jpg";
@@ -90,9 +91,13 @@ std::int64_t nowMs();
 // The demo user's recent calls, timed back from nowMs.
 RookSDK::OvCallHistoryResult callHistory(std::int64_t nowMs);
 // The demo user's scheduled meetings, placed in local time around the sign-in, in the order they start;
-// ended ones are left out.
-std::vector<RookSDK::OvTheLatestMeetingResult> scheduledMeetings(std::int64_t signedInAtMs,
-                                                                 std::int64_t nowMs);
+// ended ones are left out. The meetings scheduled since the sign-in come among them.
+std::vector<RookSDK::OvTheLatestMeetingResult>
+scheduledMeetings(std::int64_t signedInAtMs, std::int64_t nowMs,
+                  const std::vector<RookSDK::OvTheLatestMeetingResult> &scheduledSince = {});
+// A meeting the user schedules in the own room, from three minutes from now for half an hour.
+RookSDK::OvTheLatestMeetingResult newScheduledMeeting(const std::string &title, const std::string &scheduleId,
+                                                      std::int64_t nowMs);
 // The one of them whose reminder comes a while after the sign-in.
 RookSDK::OvScheduleMeetingInfo upcomingMeeting(std::int64_t signedInAtMs);
 RookSDK::OvThirdPlatformInfo authority();

@@ -23,7 +23,45 @@ constexpr int hostUrlDelay = 50;
 
 HomeSimulation::HomeSimulation(StandInContext &context)
     : context(context)
+    , schedulingServer(context.log)
 {}
+
+std::string HomeSimulation::schedulingPageQuery()
+{
+    if (schedulingServer.address().empty() &&
+        !schedulingServer.start([this](const HostPageServer::Query &query) { return takeScheduling(query); }))
+        return std::string();
+    return "&schedule=" + queryValue(schedulingServer.address()) +
+           "&scheduleKey=" + queryValue(schedulingServer.key());
+}
+
+bool HomeSimulation::takeScheduling(const HostPageServer::Query &query)
+{
+    const auto action = query.find("do");
+    const auto subject = query.find("subject");
+    if (action == query.end() || action->second != "schedule" || subject == query.end() ||
+        subject->second.empty()) {
+        context.log.engine("scheduling request refused");
+        return false;
+    }
+    context.later(0, [this, title = subject->second] { addScheduledMeeting(title); });
+    return true;
+}
+
+void HomeSimulation::addScheduledMeeting(const std::string &title)
+{
+    if (!context.session.demoAccount) {
+        context.log.engine("scheduling request refused: not signed in");
+        return;
+    }
+    const std::string id = "SCH-NEW-" + std::to_string(scheduledSince.size() + 1);
+    scheduledSince.push_back(Demo::newScheduledMeeting(title, id, Demo::nowMs()));
+    context.log.engine("meeting " + title + " scheduled as " + id);
+    // As the server does after a new meeting: the schedule changed.
+    context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+        client.onScheduleMeetingChanged(RookSDK::OvScheduleEvent(1), false);
+    });
+}
 
 void HomeSimulation::callHistory()
 {
@@ -47,7 +85,7 @@ void HomeSimulation::requestingAllMeetingInterFace()
     context.later(answerDelay, [this] {
         std::vector<RookSDK::OvTheLatestMeetingResult> meetings;
         if (context.session.demoAccount)
-            meetings = Demo::scheduledMeetings(context.session.signedInAtMs, Demo::nowMs());
+            meetings = Demo::scheduledMeetings(context.session.signedInAtMs, Demo::nowMs(), scheduledSince);
         const RookSDK::OvArray<RookSDK::OvTheLatestMeetingResult> results(meetings.data(),
                                                                           int(meetings.size()));
         context.callbacks.send([&results](RookSDK::IRookSDKCallbacks &client) {

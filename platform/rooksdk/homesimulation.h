@@ -1,5 +1,12 @@
 #pragma once
 
+#include "hostpageserver.h"
+
+#include <rooksdkrecords.h>
+
+#include <string>
+#include <vector>
+
 namespace StandIn {
 
 class StandInContext;
@@ -20,13 +27,24 @@ public:
     void getHostMeetingUrl(const char *number);
     // The demo user signed in: a schedule change, an upcoming meeting and a notice follow a while later.
     void announceAfterSignIn();
+    // The query items that lead the my-meetings page's scheduling form to the server's listener
+    // ("&schedule=<address>&scheduleKey=<key>"), started at the first call; empty without a listener.
+    // Engine thread.
+    std::string schedulingPageQuery();
 
 private:
+    // The scheduling form's request (listener thread): whether it was taken up.
+    bool takeScheduling(const HostPageServer::Query &query);
+    // The new meeting joins the list and the server reports the changed schedule (engine thread).
+    void addScheduledMeeting(const std::string &title);
     void announceScheduleChange();
     void announceUpcomingMeeting();
     void announceNoticeLater();
 
     StandInContext &context;
+    HostPageServer schedulingServer;
+    // The meetings scheduled in this engine session (engine thread).
+    std::vector<RookSDK::OvTheLatestMeetingResult> scheduledSince;
 };
 
 } // namespace StandIn

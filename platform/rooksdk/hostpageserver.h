@@ -13,7 +13,8 @@ class EngineLog;
 
 // The meeting server's side of the host-control page: a listener on the loopback address that takes the
 // host's actions as the page sends them ("GET /host?key=…&do=mute&member=…", loaded as a script that calls
-// standinHostAnswer with whether the action was taken up). Only requests carrying the session's random key
+// standinHostAnswer with whether the action was taken up); my meetings' scheduling form talks to one of its
+// own the same way. Only requests carrying the session's random key
 // are handed on; the page learns the address and the key from its own address. The
 // listener has a thread of its own; the handler runs there and must pass the action on.
 class HostPageServer
@@ -50,5 +51,8 @@ private:
     std::atomic<bool> running{false};
     std::thread worker;
 };
+
+// A query value for a page's address: everything but unreserved characters percent-encoded.
+std::string queryValue(const std::string &value);
 
 } // namespace StandIn

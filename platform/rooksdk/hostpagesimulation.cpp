@@ -6,6 +6,7 @@
 #include "callbackgate.h"
 #include "demodata.h"
 #include "enginelog.h"
+#include "hostpageserver.h"
 #include "meetingsimulation.h"
 #include "scenarios.h"
 
@@ -45,24 +46,6 @@ std::string jsonText(const std::string &value)
 const char *jsonBool(bool value)
 {
     return value ? "true" : "false";
-}
-
-// A query value: everything but unreserved characters percent-encoded.
-std::string queryValue(const std::string &value)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : value) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-            c == '_' || c == '.' || c == '~') {
-            out += char(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 constexpr std::size_t longestName = 64; // characters

@@ -86,7 +86,8 @@ void AccountSimulation::signIn(RookSDK::OvAccountInfo account, bool demoAccount)
         context.session.account = account;
         context.session.signedInAtMs = Demo::nowMs();
         context.log.engine("signed in as " + std::string(account.displayName.c_str()));
-        const RookSDK::OvServerConfig server = Demo::serverConfig();
+        const RookSDK::OvServerConfig server =
+            Demo::serverConfig(demoAccount ? home.schedulingPageQuery() : std::string());
         const RookSDK::OvDeviceConfigResult device = configuration.deviceConfig();
         const RookSDK::OvEnterpriseInfoResult enterprise = Demo::enterpriseInfo();
         // One gate per callback: a client that shuts the engine down in one of them gets none of the rest.

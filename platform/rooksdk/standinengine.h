@@ -93,7 +93,7 @@ public:
     void logout() override { accounts.logout(); }
     void getEnterpriseConfig(const char *account) override { configuration.getEnterpriseConfig(account); }
     void getClientConfig(const char *name) override { configuration.getClientConfig(name); }
-    void getServerConfig() override { configuration.getServerConfig(); }
+    void getServerConfig() override { configuration.getServerConfig(home); }
     // The own meeting room (meetingroomsimulation.cpp).
     void getMeetingRoomConfig() override { meetingRoom.getMeetingRoomConfig(); }
     void updateConfConfig(const char *configJson, const char *roomId) override

@@ -4095,6 +4095,10 @@ blocks the voices around you</translation>
         <source>说明</source>
         <translation>Explanation</translation>
     </message>
+    <message>
+        <source>已保存</source>
+        <translation>Saved</translation>
+    </message>
 </context>
 <context>
     <name>OvDebugWidget</name>
@@ -4479,18 +4483,6 @@ blocks the voices around you</translation>
         <translation>Message</translation>
     </message>
     <message>
-        <source>等</source>
-        <translation>and other </translation>
-    </message>
-    <message>
-        <source>个文件将于</source>
-        <translation> recording files will expire in </translation>
-    </message>
-    <message>
-        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
-        <translation> days and will be deleted upon expiration. If you need to keep these files, please download</translation>
-    </message>
-    <message>
         <source>录制文件即将到期提醒</source>
         <translation>Expiration Reminder</translation>
     </message>
@@ -4501,6 +4493,13 @@ blocks the voices around you</translation>
     <message>
         <source>本周不再提醒</source>
         <translation>Do not remind me again this week</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”等%n个文件将于%2天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation>
+            <numerusform>The recording file “%1” will expire in %2 days and will be deleted upon expiration. If you need to keep it, please download it</numerusform>
+            <numerusform>%n recording files, “%1” among them, will expire in %2 days and will be deleted upon expiration. If you need to keep these files, please download them</numerusform>
+        </translation>
     </message>
 </context>
 <context>

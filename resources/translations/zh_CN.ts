@@ -4093,6 +4093,10 @@
         <source>说明</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>已保存</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OvDebugWidget</name>
@@ -4477,18 +4481,6 @@
         <translation>消息</translation>
     </message>
     <message>
-        <source>等</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>个文件将于</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>录制文件即将到期提醒</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4499,6 +4491,12 @@
     <message>
         <source>本周不再提醒</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”等%n个文件将于%2天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4095,6 +4095,10 @@
         <source>说明</source>
         <translation>說明</translation>
     </message>
+    <message>
+        <source>已保存</source>
+        <translation>已保存</translation>
+    </message>
 </context>
 <context>
     <name>OvDebugWidget</name>
@@ -4479,18 +4483,6 @@
         <translation>訊息</translation>
     </message>
     <message>
-        <source>等</source>
-        <translation>等</translation>
-    </message>
-    <message>
-        <source>个文件将于</source>
-        <translation>個檔案將於</translation>
-    </message>
-    <message>
-        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
-        <translation>天後到期，到期後檔案將被刪除，若需保留檔案請前往下載</translation>
-    </message>
-    <message>
         <source>录制文件即将到期提醒</source>
         <translation>錄製檔案即將到期提醒</translation>
     </message>
@@ -4501,6 +4493,12 @@
     <message>
         <source>本周不再提醒</source>
         <translation>本週不再提醒</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”等%n个文件将于%2天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation>
+            <numerusform>“%1”等%n個檔案將於%2天後到期，到期後檔案將被刪除，若需保留檔案請前往下載</numerusform>
+        </translation>
     </message>
 </context>
 <context>

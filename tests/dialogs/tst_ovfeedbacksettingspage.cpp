@@ -75,6 +75,8 @@ private slots:
     void uploadTextLosesOnlyLineFeeds_data();
     void uploadTextLosesOnlyLineFeeds();
     void submitUploadsTheCommentAndShowsTheUploadPage();
+    void formHeightFollowsTheServicePanel();
+    void submitKeepsADialogOfTheUploadHeightInPlace();
     void stepsCreepToTheirEndAndStop();
     void engineReportsMoveTheBar_data();
     void engineReportsMoveTheBar();
@@ -245,6 +247,26 @@ void TestOvFeedbackSettingsPage::uploadTextLosesOnlyLineFeeds()
     QFETCH(QString, comment);
     QFETCH(QString, uploaded);
     QCOMPARE(feedbackUploadText(comment), uploaded);
+}
+
+void TestOvFeedbackSettingsPage::formHeightFollowsTheServicePanel()
+{
+    QCOMPARE(m_dialog->formHeight(), 356);
+    child<QWidget>("serviceView")->show();
+    QCOMPARE(m_dialog->formHeight(), 534);
+}
+
+void TestOvFeedbackSettingsPage::submitKeepsADialogOfTheUploadHeightInPlace()
+{
+    m_dialog->setFixedHeight(m_dialog->formHeight());
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    m_dialog->move(40, 30);
+    const QPoint before = m_dialog->pos();
+    submit(QStringLiteral("in place"));
+    QCOMPARE(page(), int(OvFeedbackSettingsPage::UploadingPage));
+    QCOMPARE(m_dialog->height(), 356);
+    QCOMPARE(m_dialog->pos(), before);
 }
 
 void TestOvFeedbackSettingsPage::submitUploadsTheCommentAndShowsTheUploadPage()

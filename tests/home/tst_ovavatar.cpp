@@ -69,6 +69,8 @@ private slots:
     void cardPhone_data();
     void cardPhone();
     void cardNameElidesWithBubble();
+    void cardWidensForANewName_data();
+    void cardWidensForANewName();
     void cardSwitches_data();
     void cardSwitches();
     void cardEntriesForEnterprises();
@@ -575,6 +577,37 @@ void TestOvAvatar::cardNameElidesWithBubble()
     const QPoint at = name->mapToGlobal(QPoint(0, 0));
     QCOMPARE(bubble->pos(),
              QPoint(at.x() + name->width(), at.y() + name->height() / 2 - bubble->height() / 2));
+}
+
+void TestOvAvatar::cardWidensForANewName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("a wider name") << QStringLiteral("DemoUserLonger") << true;
+    QTest::newRow("too wide for any card") << QString(40, QLatin1Char('W')) << false;
+}
+
+// The card sizes itself to its contents (fixed-size layouts): a name wider than the one shown before
+// widens the card instead of being cut to the old name's width.
+void TestOvAvatar::cardWidensForANewName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    FakeAvatarService service;
+    OvProfileWidget card(nullptr, &service);
+    card.onCloudConfigChanged({{"showDownloadPhoneVersion", "false"}});
+    card.updateUserInfo();
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    service.name = name;
+    card.hide();
+    card.updateUserInfo();
+    card.show();
+    auto *label = card.findChild<QLabel *>(QStringLiteral("lb_name"));
+    QTRY_VERIFY(label->width() >= label->sizeHint().width());
+    QCOMPARE(label->text() == name, whole);
+    QVERIFY(card.width() <= 266);
+    QVERIFY(label->mapTo(&card, QPoint(label->width(), 0)).x() <= card.width());
 }
 
 void TestOvAvatar::cardSwitches_data()

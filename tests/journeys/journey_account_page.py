@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
-"""The settings window's "个人账号": the demo account with its enterprise and unverified address; "修改" →
-"DemoUser2" → "确定" renames it through the engine, "Demo User" is refused in the dialog and never sent;
-"验证" sends the mail ("邮件已发送") and the address reads "已验证" once the stand-in verifies it; the photo
-opens the avatar editor; "退出应用" →
-"退出应用" ends the client with exit code 0."""
+"""The settings window's "个人账号": the demo account with its enterprise and unverified address; "修改" → "DemoUser2" →
+"确定" renames it through the engine (the avatar's card shows it whole), "Demo User" is refused in the dialog and
+never sent; "验证" sends the mail ("邮件已发送") and the address reads "已验证" once the stand-in verifies it; the photo
+opens the avatar editor; "退出应用" → "退出应用" ends the client with exit code 0."""
 
 import re
 
@@ -88,6 +87,19 @@ with Journey(__file__, time_scale=0.4, compositor=True) as j:
     j.wait_until(lambda: len([e for e in j.find_all("DemoUser2", within=settings) if e.role == "label"]) >= 2,
                  5, "the header and the name row show DemoUser2")
     j.shot("renamed")
+
+    # The avatar's card at home names the account whole, with the room it has.
+    j.click(j.find("关闭", role="push button", within=settings))
+    j.wait_window_gone("OvSettingsPage")
+    j.click(j.find("个人信息", within=home))
+    j.wait_until(lambda: any(e.name == "DemoUser2" for e in j.find_all(role="label", within=home)), 5,
+                 "the card naming DemoUser2 whole")
+    j.shot("card-renamed")
+    j.click(j.find("个人信息", within=home))
+    j.click(j.find("设置", role="check box", within=home))
+    settings = j.wait_window("OvSettingsPage")
+    j.click(entry(j, settings, "个人账号"))
+    j.wait_text("DemoUser2", within=settings)
 
     # "验证" sends the address; the stand-in verifies it a while later.
     mark = j.log_mark()

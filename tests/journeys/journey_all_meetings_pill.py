@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The home window's "全部会议" pill, in its first size and maximised: it ends clear of the window's right edge
-(page white, then its shadow, before the chevron), and its red point stands apart from the chevron."""
+(page white, then its shadow, before the chevron), and its red point stands apart from the chevron; maximised,
+the entry buttons stand in the middle of the window's height."""
 
 from journey import Journey, near
 
@@ -64,3 +65,9 @@ with Journey(__file__, time_scale=0.2) as j:
                         "the home window maximised")
     j.wait_until(lambda: j.find("全部会议", role="label", within=home).x > 1700, 10, "the pill at the right")
     check_pill(j, home, "maximised")
+
+    # The entry buttons keep to the middle of their column, also in height.
+    buttons = [j.find(name, role="push button", within=home) for name in ("加入会议", "共享屏幕")]
+    middle = (buttons[0].y + buttons[1].y + buttons[1].h) // 2
+    j.check(abs(middle - (home.y + home.h // 2)) < home.h // 8,
+            f"the entry buttons stand in the middle of the maximised window's height: {buttons}")

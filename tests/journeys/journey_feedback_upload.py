@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The quick-feedback dialog from the settings window's About page: the 448 x 534 dialog; a comment with
-"fail" ends on "日志上传失败" and "重新上传" sends it again; "fb-note", Return, "42" and "提交" send the comment
-"fb-note42", the bar fills and "日志上传成功" shows the stand-in's log id; closing during an upload cancels it."""
+"""The quick-feedback dialog from the settings window's About page: the 448 x 356 dialog, which the upload keeps in
+place; a comment with "fail" ends on "日志上传失败" and "重新上传" sends it again; "fb-note", Return, "42" and "提交" send
+the comment "fb-note42", the bar fills and "日志上传成功" shows the stand-in's log id; closing during an upload
+cancels it."""
 
 import re
 
@@ -24,10 +25,10 @@ with Journey(__file__, time_scale=3) as j:
         j.click(j.find(match=FEEDBACK_BUTTON, role="push button", within=settings))
         dialog = j.wait_window("OvFeedbackSettingsPage")
         # The 448 px form, inside the frameless window's border of 1 px, or its shadow of 4 px where a
-        # compositor draws one.
+        # compositor draws one; as high as the upload pages, with the service panel hidden.
         dialog = j.wait_until(lambda: next((w for w in [j.window("OvFeedbackSettingsPage")]
-                                            if w and w.w - 448 in (0, 2, 8) and w.h == 534), None), 5,
-                              "the dialog at 448 x 534")
+                                            if w and w.w - 448 in (0, 2, 8) and w.h == 356), None), 5,
+                              "the dialog at 448 x 356")
         j.find("快速反馈", within=dialog)
         return dialog
 
@@ -65,13 +66,16 @@ with Journey(__file__, time_scale=3) as j:
     j.click(j.find("提交", role="push button", within=dialog))
     j.wait_log(r'logUpload kind 0 comment "fb-note42"', after=mark)
     j.wait_text("正在上传日志", within=dialog)
+    uploading = j.window("OvFeedbackSettingsPage")
+    j.check((uploading.x, uploading.y, uploading.h) == (dialog.x, dialog.y, dialog.h),
+            f"the upload page keeps the dialog where it was: {uploading}, not {dialog}")
     j.shot("uploading")
     line = j.wait_log(r"logUpload \d+ succeeded with the log id LOG-[0-9A-F]{8}", after=mark, timeout=20)
     log_id = re.search(r"LOG-[0-9A-F]{8}", line).group(0)
     j.wait_text("日志上传成功", within=dialog)
     j.find(log_id, within=dialog)
     dialog = j.window("OvFeedbackSettingsPage")
-    j.check(dialog.h == 356, f"the dialog shrinks to 356 px for the upload: {dialog}")
+    j.check(dialog.h == 356, f"the dialog stays 356 px high: {dialog}")
     # The success page's 300 px bar, the lowest green in the middle, is full: green from end to end.
     picture = j.capture(dialog)
     border = (dialog.w - 448) // 2

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The meetings page as the stand-in's demo user finds it: "待参加" lists "演示周会", whose reminder comes
 later, "最近通话" lists all five recent calls with the customer service's 950100; "预约会议" opens the
-scheduling page, whose "预约" closes the window again and has the client ask for the meetings again; the
+scheduling page, whose "预约" schedules "演示会议" and closes the window again, and "待参加" lists it; the
 folder page says "网络: 在线" (seen in its picture)."""
 
 import time
@@ -28,6 +28,10 @@ with Journey(__file__) as j:
         return j.window("OvHomeWidget_PopH5Window") is None
     j.wait_until(scheduled, 20, "the scheduling window to close after 预约")
     j.wait_log(r"OvWebView::noticeMeetingSuccess", after=asked)
+    # The server keeps the new meeting and reports the changed schedule: "待参加" lists it.
+    j.wait_log(r"meeting 演示会议 scheduled as SCH-NEW-1", after=asked)
+    j.wait_log(r"ScheduleMeetingChanged", after=asked)
+    j.wait_text("演示会议", within=home, timeout=10)
     j.shot("scheduled-window-closed")
 
     # The folder page's network line is web content, out of the accessibility tree: its picture shows it.

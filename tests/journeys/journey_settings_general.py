@@ -3,6 +3,7 @@
 stored energy-saving mode reaching the engine 2 s later, "English" turning the client English at once, and
 the account page's "Exit App" ending the client in English."""
 
+import re
 import time
 
 from journey import Journey
@@ -62,6 +63,10 @@ with Journey(__file__, time_scale=0.4) as j:
     j.wait_text("General", within=settings, timeout=10)
     j.wait_text("Settings", within=settings)
     entry(j, settings, "Account")
+    # Every window is named in English now, the home window after the application.
+    j.wait_until(lambda: j.window("OvHomeWidget").title == "Velmora", 5, "the home window named Velmora")
+    titles = [(w.role, w.title) for w in j.windows()]
+    j.check(not any(re.search(r"[\u4e00-\u9fff]", title) for _, title in titles), f"no Chinese title is left: {titles}")
     j.shot("english")
 
     j.click(entry(j, settings, "Account"))

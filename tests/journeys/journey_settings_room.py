@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""The settings window's own-room pages from the home window's gear: "我的云会议室" shows the demo room's
-name and number with its capacity tip and "立即升级"; a new auto-mute mode and "显示参会者入会和退会动态" go to
-the engine as one update 3 s after the first change and are still there when the window is opened again; a
-31-character name is refused by the server, and the old name returns with the error shown; the waiting room's
-tip shows its bubble above the button while the pointer rests on it. "录制" offers
-1080P and 720P with 720P shown, shows the local folder, and "更改" changes it through the folder dialog."""
+"""The settings window's own-room pages from the home window's gear: "我的云会议室" shows the demo room's name and number
+with its capacity tip and "立即升级", and its slim scroll bar (no arrows) moves it; a new auto-mute mode and
+"显示参会者入会和退会动态" go to the engine as one update 3 s after the first change, "已保存" tells they were kept, and they
+are still there when the window is opened again; a 31-character name is refused by the server, and the old name
+returns with the error shown; the waiting room's tip shows its bubble above the button while the pointer rests
+on it. "录制" offers 1080P and 720P with 720P shown, shows the local folder, and "更改" changes it through the
+folder dialog."""
 
 import os
 import time
@@ -17,6 +18,7 @@ ROOM_NAME = "演示用户的会议室"
 MUTE_ALL = "全部静音（所有参会者入会后自动静音）"
 INOUT = " 显示参会者入会和退会动态"
 WHEEL_UP, WHEEL_DOWN = 4, 5
+HANDLE = (208, 210, 214)  # rgba(20, 30, 49, 0.2) on white
 
 
 def field_below(j, settings, label_name):
@@ -68,6 +70,24 @@ with Journey(__file__, time_scale=0.4, compositor=True) as j:
             "the meeting-room page is drawn white")
     j.shot("meeting-room-page")
 
+    # Over the page its scroll bar shows as the settings pages' slim handle (no groove, no arrows), and
+    # dragging the handle moves the page.
+    j.move(settings.x + settings.w * 2 // 3, settings.y + settings.h // 2)
+    row = settings.y + settings.h // 2
+    def handle_columns():
+        columns = [x for x in range(settings.x + settings.w - 40, settings.x + settings.w) if j.pixel(x, row) == HANDLE]
+        return columns if len(columns) == 6 else None
+
+    handle = j.wait_until(handle_columns, 5, "the scroll bar's handle, 6 px wide")
+    j.check(j.pixel(handle[0] - 1, row) == (255, 255, 255), "no wider groove beside the handle")
+    j.shot("scroll-bar")
+    title = j.find("基本信息", role="label", within=settings)
+    j.drag([(handle[3], row), (handle[3], row + 120)])
+    j.wait_until(lambda: not j.find_all("基本信息", role="label", within=settings)
+                 or j.find_all("基本信息", role="label", within=settings)[0].y < title.y - 50, 5,
+                 "the page moved by the handle")
+    j.shot("scrolled-by-handle")
+
     # The waiting room's tip: a bubble above its button while the pointer rests there.
     tip = min(j.find_all("说明", role="push button", within=settings), key=lambda e: e.y)
     j.move(*tip.centre)
@@ -96,6 +116,10 @@ with Journey(__file__, time_scale=0.4, compositor=True) as j:
     waited = time.monotonic() - first_change
     j.check(waited >= 2.5, f"the update waits for the 3 s after the first change, not {waited:.1f} s")
     j.wait_log(r"updateConfConfig room:ROOM-600100 answered 0", after=changed)
+    # The user sees the server kept the changes.
+    j.wait_text("已保存", timeout=5)
+    j.check(scroll_until(j, settings, INOUT, "check box", WHEEL_UP).checked, "the changed box shows checked")
+    j.shot("room-options-saved")
     requests = j.log_lines(r"updateConfConfig room:ROOM-600100 autoMute", after=changed)
     j.check(len(requests) == 1, f"one update for both changes: {requests}")
 

@@ -66,7 +66,12 @@ class TestMeetingWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { MeetingWindowKit::prepareProcess(); }
+    void initTestCase()
+    {
+        MeetingWindowKit::prepareProcess();
+        // As the entry function does before any window: the window names come from it.
+        OvCloudConfigPresenter::instance();
+    }
     void init() { m_kit = std::make_unique<MeetingWindowKit>(); }
     void cleanup()
     {

@@ -35,6 +35,7 @@ private slots:
     void logoutReportsLoggedOut();
     void signedInRequestsAreAnswered();
     void demoUserHasFourScheduledMeetings();
+    void aScheduledMeetingJoinsTheList();
     void dialling_data();
     void dialling();
     void thirdWrongPasswordLocksTheMeetingForAMinute();
@@ -266,6 +267,29 @@ void TestRookSdk::demoUserHasFourScheduledMeetings()
     QCOMPARE(end - span.at(0).toLongLong(), qint64(50 * 60 + 40) * 1000);
     QVERIFY(end >= before + 40000);
     QVERIFY(end <= QDateTime::currentMSecsSinceEpoch() + 40000);
+}
+
+void TestRookSdk::aScheduledMeetingJoinsTheList()
+{
+    signIn();
+    QTRY_VERIFY(recorder.has("onServerConfigChanged"));
+    const QUrlQuery page(QUrl(QString::fromStdString(recorder.last("onServerConfigChanged").items.at(0))));
+    const QUrl server(page.queryItemValue(QStringLiteral("schedule"), QUrl::FullyDecoded));
+    QVERIFY(server.isValid() && server.port() > 0);
+    const QByteArray target =
+        server.path().toUtf8() +
+        "?key=" + page.queryItemValue(QStringLiteral("scheduleKey"), QUrl::FullyDecoded).toUtf8() +
+        "&do=schedule&subject=" + QUrl::toPercentEncoding(QStringLiteral("评审会"));
+    QCOMPARE(pageRequest(server.port(), target), 200);
+    // As the server reports a changed schedule; the list then holds the meeting, three minutes ahead.
+    QTRY_VERIFY(recorder.has("onScheduleMeetingChanged", [](const EngineEvent &e) { return e.b == 0; }));
+    recorder.clear();
+    engine->requestingAllMeetingInterFace();
+    QTRY_VERIFY(recorder.has("onGetAllScheduledMeetingInfoResult"));
+    const EngineEvent meetings = recorder.last("onGetAllScheduledMeetingInfoResult");
+    QCOMPARE(meetings.count, 5);
+    QCOMPARE(meetings.items[1], std::string("评审会|100200300|SCH-NEW-1"));
+    QVERIFY(logText().contains(QStringLiteral("meeting 评审会 scheduled as SCH-NEW-1")));
 }
 
 void TestRookSdk::dialling_data()

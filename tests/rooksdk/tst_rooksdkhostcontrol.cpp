@@ -17,30 +17,6 @@
 
 namespace {
 
-// The status code the engine's listener answers a request target with; -1 without an answer.
-int pageRequest(int port, const QByteArray &target)
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<quint16>(port));
-    if (socket < 0 || ::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-        if (socket >= 0)
-            ::close(socket);
-        return -1;
-    }
-    const QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    ::send(socket, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL);
-    QByteArray answer;
-    char buffer[512];
-    ssize_t n = 0;
-    while ((n = ::recv(socket, buffer, sizeof buffer, 0)) > 0)
-        answer.append(buffer, static_cast<int>(n));
-    ::close(socket);
-    return answer.startsWith("HTTP/1.1 ") ? answer.mid(9, 3).toInt() : -1;
-}
-
 // Whether the roster record lists the participant with the microphone muted; false when it lists none such.
 bool micMuted(const EngineEvent &roster, const std::string &name)
 {

@@ -19,6 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 namespace {
@@ -82,6 +85,9 @@ private slots:
     void autoMuteBackToTheSameEntrySendsNothing();
     void refusalShowsTheConfirmedRoomAndItsReason();
     void refusalWhileHiddenIsToldOnTheNextShowing();
+    void savedChangeIsTold_data();
+    void savedChangeIsTold();
+    void scrollBarIsSlimWithoutArrows();
     void upgradeButtonByRecordAndCloudKey_data();
     void upgradeButtonByRecordAndCloudKey();
     void upgradeOpensOnlyWebLinks_data();
@@ -359,6 +365,50 @@ void TestOvConferenceSettingsPage::refusalWhileHiddenIsToldOnTheNextShowing()
     QVERIFY(OvToast::instance()->currentToast());
     QVERIFY(OvToast::instance()->currentToast()->label()->text().contains("7004"));
     QVERIFY(!child<SvgCheckBox>("box_inoutReminder")->isChecked());
+}
+
+void TestOvConferenceSettingsPage::savedChangeIsTold_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<bool>("scheduledCall");
+    QTest::newRow("a room option") << QByteArray("box_inoutReminder") << false;
+    QTest::newRow("only scheduled calls") << QByteArray("box_onlyScheduledCall") << true;
+}
+
+void TestOvConferenceSettingsPage::savedChangeIsTold()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(bool, scheduledCall);
+    showLoaded();
+    OvToast::instance()->hideToast();
+    child<SvgCheckBox>(box.constData())->setChecked(true);
+    QTRY_COMPARE(m_engine->sent.size(), 1);
+    QVERIFY(!OvToast::instance()->currentToast());
+    if (scheduledCall)
+        m_engine->answerScheduledCall(0);
+    else
+        m_engine->answerRoom(0);
+    QVERIFY(OvToast::instance()->currentToast());
+    QCOMPARE(OvToast::instance()->currentToast()->label()->text(), QStringLiteral("已保存"));
+    QVERIFY(child<SvgCheckBox>(box.constData())->isChecked());
+}
+
+// The page's own slim bar, as the other settings pages have it: no arrow buttons.
+void TestOvConferenceSettingsPage::scrollBarIsSlimWithoutArrows()
+{
+    showLoaded();
+    m_page->resize(491, 300);
+    QScrollBar *bar = child<QScrollArea>("scrollArea")->verticalScrollBar();
+    QCOMPARE(bar->sizeHint().width(), 6);
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.rect = QRect(0, 0, 6, 300);
+    option.maximum = 1000;
+    option.pageStep = 300;
+    option.subControls = QStyle::SC_All;
+    for (const QStyle::SubControl arrow : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine})
+        QCOMPARE(bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).height(), 0);
 }
 
 void TestOvConferenceSettingsPage::upgradeButtonByRecordAndCloudKey_data()

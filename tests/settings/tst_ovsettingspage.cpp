@@ -321,7 +321,8 @@ void TestOvSettingsPage::feedbackDialogGoesWithTheHiddenWindow()
     QTest::mouseClick(feedbackButton, Qt::LeftButton);
     QPointer<OvFeedbackSettingsPage> first = window.feedbackDialog();
     QVERIFY(first && first->isVisible());
-    QCOMPARE(first->height(), 534);
+    // The service panel stays hidden: the comment page needs no more than the other pages.
+    QCOMPARE(first->height(), 356);
     emit first->sigMeetingStart(QStringLiteral("9001"));
     QCOMPARE(meetings.size(), 1);
     QCOMPARE(meetings.first().first().toString(), QStringLiteral("9001"));

@@ -5,9 +5,9 @@
 #include "ovwebviewdatahandlerimpl.h"
 #include "webresources.h"
 
+#include <appnametitle.h>
 #include <imagebutton.h>
 #include <logging.h>
-#include <ovcloudconfigpresenter.h>
 #include <windowutils.h>
 
 #include <QDesktopServices>
@@ -88,7 +88,7 @@ livePlayerWideget::livePlayerWideget(QWidget *parent)
     setStyleSheet(QStringLiteral("#livePlayerWideget{background-color:white;}") +
                   LiveWindowForm::styleSheet());
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
+    AppNameTitle::follow(this);
     form->bt_min->setAccessibleName(tr("最小化"));
     form->bt_max->setAccessibleName(tr("最大化"));
     form->bt_close->setAccessibleName(tr("关闭"));

@@ -320,7 +320,7 @@ void OvDialog::retranslateForm()
 {
     // The application name from the cloud configuration names the dialog; the built-in one stands in
     // until the configuration is known.
-    const QString appName = cloudConfigValue(QStringLiteral("appNameCn"));
+    const QString appName = localizedAppName();
     setWindowTitle(appName.isEmpty() ? tr("青禾云会") : appName);
     OvDialogForm &f = *form;
     f.titleLabel->setText(tr("TextLabel"));
