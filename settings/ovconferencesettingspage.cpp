@@ -13,7 +13,6 @@
 #include <ovlineedit.h>
 #include <ovlineeditdropbox.h>
 #include <ovthemeconfig.h>
-#include <ovtoast.h>
 #include <svgcheckbox.h>
 #include <utils.h>
 
@@ -383,10 +382,6 @@ OvConferenceSettingsPage::OvConferenceSettingsPage(OvMeetingRoomEngine *engine, 
             &OvConferenceSettingsPage::setupContentLiveRow);
     connect(OvCapability::instance(), &OvCapability::sigCapabilityUpdated, this,
             &OvConferenceSettingsPage::onCapabilityUpdated);
-    connect(m_changes, &OvMeetingRoomChangeSet::roomCommitConfirmed, this,
-            &OvConferenceSettingsPage::onCommitConfirmed);
-    connect(m_changes, &OvMeetingRoomChangeSet::scheduledCallConfirmed, this,
-            &OvConferenceSettingsPage::onCommitConfirmed);
     connect(m_changes, &OvMeetingRoomChangeSet::roomCommitRefused, this,
             &OvConferenceSettingsPage::onRoomCommitRefused);
     connect(m_changes, &OvMeetingRoomChangeSet::scheduledCallRefused, this,
@@ -865,14 +860,6 @@ void OvConferenceSettingsPage::onEncryptToggled(bool)
                                                              : QStringLiteral("SM4");
     putUnlessUnchanged(QStringLiteral("mediaEncrypt"), value);
     m_changes->scheduleCommit();
-}
-
-// The box already shows the new state; the user also learns that the server kept it. A save answered
-// after the page left the screen needs no word.
-void OvConferenceSettingsPage::onCommitConfirmed()
-{
-    if (isVisible())
-        OvToast::instance()->showToast(this, tr("已保存"));
 }
 
 void OvConferenceSettingsPage::onRoomCommitRefused(const QString &message)

@@ -68,7 +68,6 @@ private:
     void updateWatermark();
     void onDropItemClicked(const QString &text, int index);
     void onEncryptToggled(bool);
-    void onCommitConfirmed();
     void onRoomCommitRefused(const QString &message);
     void onScheduledCallRefused(const QString &message);
 

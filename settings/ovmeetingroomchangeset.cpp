@@ -106,8 +106,6 @@ void OvMeetingRoomChangeSet::answer(quint64 commit, int code)
         m_engine->confirmKeys(done.keys);
     if (done.kind == Kind::Room)
         emit roomCommitConfirmed();
-    else
-        emit scheduledCallConfirmed();
 }
 
 void OvMeetingRoomChangeSet::fail(Kind kind, const QVariantMap &keys, const QString &message)

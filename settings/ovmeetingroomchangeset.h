@@ -43,7 +43,6 @@ public:
 
 signals:
     void roomCommitConfirmed();
-    void scheduledCallConfirmed();
     // The record already holds the confirmed values again.
     void roomCommitRefused(const QString &message);
     void scheduledCallRefused(const QString &message);

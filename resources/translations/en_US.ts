@@ -4095,10 +4095,6 @@ blocks the voices around you</translation>
         <source>说明</source>
         <translation>Explanation</translation>
     </message>
-    <message>
-        <source>已保存</source>
-        <translation>Saved</translation>
-    </message>
 </context>
 <context>
     <name>OvDebugWidget</name>

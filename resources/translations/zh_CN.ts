@@ -4093,10 +4093,6 @@
         <source>说明</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>已保存</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>OvDebugWidget</name>

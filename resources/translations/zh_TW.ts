@@ -4095,10 +4095,6 @@
         <source>说明</source>
         <translation>說明</translation>
     </message>
-    <message>
-        <source>已保存</source>
-        <translation>已保存</translation>
-    </message>
 </context>
 <context>
     <name>OvDebugWidget</name>

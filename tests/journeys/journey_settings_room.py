@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The settings window's own-room pages from the home window's gear: "我的云会议室" shows the demo room's name and number
 with its capacity tip and "立即升级", and its slim scroll bar (no arrows) moves it; a new auto-mute mode and
-"显示参会者入会和退会动态" go to the engine as one update 3 s after the first change, "已保存" tells they were kept, and they
+"显示参会者入会和退会动态" go to the engine as one update 3 s after the first change, the box shows the change, and they
 are still there when the window is opened again; a 31-character name is refused by the server, and the old name
 returns with the error shown; the waiting room's tip shows its bubble above the button while the pointer rests
 on it. "录制" offers 1080P and 720P with 720P shown, shows the local folder, and "更改" changes it through the
@@ -116,8 +116,6 @@ with Journey(__file__, time_scale=0.4, compositor=True) as j:
     waited = time.monotonic() - first_change
     j.check(waited >= 2.5, f"the update waits for the 3 s after the first change, not {waited:.1f} s")
     j.wait_log(r"updateConfConfig room:ROOM-600100 answered 0", after=changed)
-    # The user sees the server kept the changes.
-    j.wait_text("已保存", timeout=5)
     j.check(scroll_until(j, settings, INOUT, "check box", WHEEL_UP).checked, "the changed box shows checked")
     j.shot("room-options-saved")
     requests = j.log_lines(r"updateConfConfig room:ROOM-600100 autoMute", after=changed)

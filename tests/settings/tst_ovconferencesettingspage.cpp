@@ -85,8 +85,6 @@ private slots:
     void autoMuteBackToTheSameEntrySendsNothing();
     void refusalShowsTheConfirmedRoomAndItsReason();
     void refusalWhileHiddenIsToldOnTheNextShowing();
-    void savedChangeIsTold_data();
-    void savedChangeIsTold();
     void scrollBarIsSlimWithoutArrows();
     void upgradeButtonByRecordAndCloudKey_data();
     void upgradeButtonByRecordAndCloudKey();
@@ -365,32 +363,6 @@ void TestOvConferenceSettingsPage::refusalWhileHiddenIsToldOnTheNextShowing()
     QVERIFY(OvToast::instance()->currentToast());
     QVERIFY(OvToast::instance()->currentToast()->label()->text().contains("7004"));
     QVERIFY(!child<SvgCheckBox>("box_inoutReminder")->isChecked());
-}
-
-void TestOvConferenceSettingsPage::savedChangeIsTold_data()
-{
-    QTest::addColumn<QByteArray>("box");
-    QTest::addColumn<bool>("scheduledCall");
-    QTest::newRow("a room option") << QByteArray("box_inoutReminder") << false;
-    QTest::newRow("only scheduled calls") << QByteArray("box_onlyScheduledCall") << true;
-}
-
-void TestOvConferenceSettingsPage::savedChangeIsTold()
-{
-    QFETCH(QByteArray, box);
-    QFETCH(bool, scheduledCall);
-    showLoaded();
-    OvToast::instance()->hideToast();
-    child<SvgCheckBox>(box.constData())->setChecked(true);
-    QTRY_COMPARE(m_engine->sent.size(), 1);
-    QVERIFY(!OvToast::instance()->currentToast());
-    if (scheduledCall)
-        m_engine->answerScheduledCall(0);
-    else
-        m_engine->answerRoom(0);
-    QVERIFY(OvToast::instance()->currentToast());
-    QCOMPARE(OvToast::instance()->currentToast()->label()->text(), QStringLiteral("已保存"));
-    QVERIFY(child<SvgCheckBox>(box.constData())->isChecked());
 }
 
 // The page's own slim bar, as the other settings pages have it: no arrow buttons.
