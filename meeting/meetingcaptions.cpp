@@ -20,7 +20,6 @@
 #include <ovtoast.h>
 #include <ovtoolbarbuttontype.h>
 #include <ovtoolbarcontroller.h>
-#include <ovvideocontainerwidget.h>
 #include <translateadapator.h>
 #include <translatepassview.h>
 #include <translationdialog.h>
@@ -255,14 +254,14 @@ void MeetingCaptions::applySubtitle()
 }
 
 // Without a compositing manager nothing shows through the band, and with one the names under it fade: a
-// band at the bottom gets its own strip below the video instead of cutting the bottom row of tiles.
+// band at the bottom is one of the banner's bands the video grid leaves free, instead of cutting the bottom
+// row of tiles.
 void MeetingCaptions::keepVideoClearOfSubtitle()
 {
     int reserved = 0;
     if (m_subtitleBar && !m_subtitleBar->isHidden() && m_subtitle.position == 2)
         reserved = qMax(0, m_host->captionsVideoHolder()->height() - m_subtitleBar->y());
-    if (m_host->captionsGrid() && m_host->captionsGrid()->contentsMargins().bottom() != reserved)
-        m_host->captionsGrid()->setContentsMargins(0, 0, 0, reserved);
+    m_host->captionsBanner()->setSubtitleBand(reserved);
 }
 
 // --- The AI caption buttons and view ---

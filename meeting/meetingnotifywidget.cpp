@@ -25,6 +25,9 @@ constexpr int kMaxNotices = 9;
 constexpr int kTextUnderIcon = 3;
 // Real seconds, never scaled: the recording clocks count these ticks as the seconds they show.
 constexpr int kClockMs = 1000;
+// The speaker bar stands 14 px below the title bar and is 36 px high: the top band keeps 6 px below it.
+constexpr int kSpeakerBarBand = 56;
+constexpr int kBandGap = 6;
 
 struct NoticeDefaults
 {
@@ -171,6 +174,10 @@ MeetingNotifyWidget::MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed)
     connect(m_next, &QToolButton::clicked, this, &OvLayoutBanner::sigNextPageClicked);
     connect(m_pre, &QToolButton::clicked, this, &OvLayoutBanner::sigPrePageClicked);
     connect(m_home, &QToolButton::clicked, this, &OvLayoutBanner::sigPreHomeClicked);
+    // Whatever changes the notices' bands: a page button or the reminder shown or hidden, the notices'
+    // stack or the reminder's rows laid out again.
+    for (QWidget *watched : {static_cast<QWidget *>(m_pre), static_cast<QWidget *>(m_next), m_noticeArea})
+        watched->installEventFilter(this);
 
     m_shareWidget->setObjectName(QStringLiteral("contentShare_widget"));
     m_statusIcon->setObjectName(QStringLiteral("bt_finish"));
@@ -440,6 +447,7 @@ void MeetingNotifyWidget::setElementVisible(int element, bool visible, const QSt
     case 4:
         if (m_reminder && m_reminder->isVisibleTo(this))
             m_reminder->hide();
+        placeBands();
         break;
     case 5:
         if (!visible) {
@@ -467,22 +475,23 @@ void MeetingNotifyWidget::clearNotices()
         m_reminder->deleteLater();
         m_reminder = nullptr;
     }
+    placeBands();
 }
 
 void MeetingNotifyWidget::showInOutReminder(const QStringList &names, const QString &kind)
 {
     if (!m_reminder) {
         m_reminder = new InoutReminderView(m_reminderArea);
-        auto *layout = new QHBoxLayout(m_reminderArea);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_reminder, 0, Qt::AlignLeft | Qt::AlignBottom);
+        m_reminder->move(0, 0);
         m_reminder->hide();
+        m_reminder->installEventFilter(this);
     }
     for (const QString &name : names)
         m_reminder->addReminder(name, kind);
     m_reminder->show();
     m_reminderArea->raise();
     raisePageButtons();
+    placeBands();
 }
 
 void MeetingNotifyWidget::setPageText(const QString &text)
@@ -516,11 +525,13 @@ void MeetingNotifyWidget::setPagingSuppressed(bool suppressed)
 void MeetingNotifyWidget::onPreButton(bool enabled)
 {
     m_pre->setVisible(enabled && !m_pagingSuppressed);
+    placeBands();
 }
 
 void MeetingNotifyWidget::onNextButton(bool enabled)
 {
     m_next->setVisible(enabled && !m_pagingSuppressed);
+    placeBands();
 }
 
 void MeetingNotifyWidget::setShareForm(bool sharing)
@@ -736,13 +747,57 @@ void MeetingNotifyWidget::placeButtons()
 {
     m_noticeArea->setGeometry(0, 0, width() / 2, height() / 2);
     m_statusArea->setGeometry(0, 0, width(), height());
-    m_reminderArea->setGeometry(12, height() / 2, width() / 2, height() / 2 - 70);
     m_shareWidget->setGeometry(0, height() / 2 - 60, width(), 120);
     const int middle = height() / 2;
     m_pre->move(0, middle - m_pre->height() / 2);
     m_home->move(0, m_pre->geometry().bottom() + 8);
     m_next->move(width() - m_next->width(), middle - m_next->height() / 2);
+    placeBands();
     raisePageButtons();
+}
+
+// The bands follow the page buttons, the notices' stack and the reminder. The reminder's rows fill it from
+// the top; its area shows only the rows in use, in the band above the subtitle's.
+void MeetingNotifyWidget::placeBands()
+{
+    const int used = m_reminder ? m_reminder->usedHeight() : 0;
+    m_reminderArea->setGeometry(12, height() - m_subtitleBand - kBandGap - used, width() / 2, used);
+    const QMargins bands(m_pre->isVisibleTo(this) ? m_pre->width() : 0,
+                         qMax(kSpeakerBarBand, m_noticeArea->childrenRect().bottom() + 1 + kBandGap),
+                         m_next->isVisibleTo(this) ? m_next->width() : 0, m_subtitleBand + reminderBand());
+    if (bands == m_bands)
+        return;
+    m_bands = bands;
+    emit sigNoticeBandsChanged();
+}
+
+int MeetingNotifyWidget::reminderBand() const
+{
+    if (!m_reminder || !m_reminder->isVisibleTo(this))
+        return 0;
+    return m_reminder->usedHeight() + 2 * kBandGap;
+}
+
+QMargins MeetingNotifyWidget::noticeBands() const
+{
+    return m_bands;
+}
+
+void MeetingNotifyWidget::setSubtitleBand(int height)
+{
+    if (height == m_subtitleBand)
+        return;
+    m_subtitleBand = height;
+    placeBands();
+}
+
+bool MeetingNotifyWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::LayoutRequest ||
+        type == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { placeBands(); });
+    return OvLayoutBanner::eventFilter(watched, event);
 }
 
 // The notice and reminder areas span the banner's halves; the page buttons at its edges stay above them.

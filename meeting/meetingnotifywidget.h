@@ -5,6 +5,7 @@
 #include <ovlayoutbanner.h>
 
 #include <QMap>
+#include <QMargins>
 #include <QTime>
 
 class ImageButton;
@@ -49,6 +50,13 @@ public:
     void setElementVisible(int element, bool visible, const QString &text);
     void clearNotices();
     void showInOutReminder(const QStringList &names, const QString &kind);
+    // The bands along the banner's edges that the video grid leaves free, so that no notice covers a tile's
+    // name or buttons: the top band of the notices (the speaker bar stands at its right end), a page
+    // button's column while it shows, and at the bottom the join/leave reminder's rows above the
+    // subtitle's band.
+    QMargins noticeBands() const;
+    // The band the host subtitle takes at the bottom; the reminder stands above it.
+    void setSubtitleBand(int height);
 
     void setPageText(const QString &text) override;
     void setPageButtonStyle(int style) override;
@@ -91,6 +99,7 @@ public slots:
 
 signals:
     void sigContentShareClicked();
+    void sigNoticeBandsChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -98,6 +107,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool buildButtonNotice(int type, const QString &label, const QString &buttonText);
@@ -110,6 +120,8 @@ private:
     QString cloudText() const;
     void placeButtons();
     void raisePageButtons();
+    void placeBands();
+    int reminderBand() const;
 
     QWidget *m_noticeArea;
     QVBoxLayout *m_noticeLayout;
@@ -137,5 +149,7 @@ private:
     bool m_shareBlockedSecond = false;
     bool m_shareBackgroundHidden = false;
     bool m_closedByUser = false;
+    int m_subtitleBand = 0;
+    QMargins m_bands;
     QString m_networkNotice;
 };

@@ -35,6 +35,7 @@ private slots:
     void pressesNearTheNoticeButtonCount();
     void mainVenueNeedsTheCloudSwitch();
     void reminderShowsNamesAndText();
+    void noticesStandInBandsTheGridLeavesFree();
 };
 
 void TestMeetingNotifyWidget::pagingButtonsFollowTheController_data()
@@ -327,6 +328,45 @@ void TestMeetingNotifyWidget::reminderShowsNamesAndText()
     banner.clearNotices();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!banner.findChild<QWidget *>(QStringLiteral("InoutReminderView")));
+}
+
+// Each notice's band follows it: the page buttons' columns, the notices' stack at the top (never less than
+// the speaker bar's band), the reminder's rows above the subtitle's band.
+void TestMeetingNotifyWidget::noticesStandInBandsTheGridLeavesFree()
+{
+    MeetingNotifyWidget banner(nullptr, false);
+    banner.resize(956, 540);
+    banner.show();
+    QSignalSpy changed(&banner, &MeetingNotifyWidget::sigNoticeBandsChanged);
+    const auto settled = [&banner](const QMargins &wanted) {
+        return QTest::qWaitFor([&] { return banner.noticeBands() == wanted; }, 2000);
+    };
+    QVERIFY(settled(QMargins(0, 56, 0, 0)));
+    banner.onPreButton(true);
+    banner.onNextButton(true);
+    QVERIFY(settled(QMargins(52, 56, 52, 0)));
+    QVERIFY(!changed.isEmpty());
+    banner.onPreButton(false);
+    QVERIFY(settled(QMargins(0, 56, 52, 0)));
+
+    for (int type : {OvLayoutBanner::Notify_LocalRecording, OvLayoutBanner::Notify_CloudRecording,
+                     OvLayoutBanner::Notify_SpeakRequest})
+        banner.showNotify(type);
+    QVERIFY(QTest::qWaitFor([&banner] { return banner.noticeBands().top() > 56; }, 2000));
+    const QRect stack = banner.noticeArea()->childrenRect();
+    QCOMPARE(banner.noticeBands().top(), stack.bottom() + 1 + 6);
+
+    banner.setSubtitleBand(50);
+    banner.showInOutReminder({QStringLiteral("访客 王五")}, QStringLiteral("in"));
+    auto *reminder = banner.findChild<QWidget *>(QStringLiteral("InoutReminderView"));
+    QVERIFY(QTest::qWaitFor([&banner] { return banner.noticeBands().bottom() > 50; }, 2000));
+    const QRect shown(reminder->mapTo(&banner, QPoint()), reminder->parentWidget()->size());
+    QVERIFY2(shown.bottom() < banner.height() - 50, "the reminder stands above the subtitle's band");
+    QVERIFY2(shown.top() >= banner.height() - banner.noticeBands().bottom(),
+             "the reminder stands in its band");
+    QVERIFY(shown.height() < reminder->height());
+    banner.setElementVisible(4, false, QString());
+    QVERIFY(QTest::qWaitFor([&banner] { return banner.noticeBands().bottom() == 50; }, 2000));
 }
 
 TAMARO_TEST_MAIN(TestMeetingNotifyWidget)
