@@ -28,6 +28,8 @@ constexpr int kClockMs = 1000;
 // The speaker bar stands 14 px below the title bar and is 36 px high: the top band keeps 6 px below it.
 constexpr int kSpeakerBarBand = 56;
 constexpr int kBandGap = 6;
+// The speaker bar's place at the top band's right end: 12 px from the edge, at most 255 px wide.
+constexpr int kSpeakerBarSpan = 12 + 255;
 
 struct NoticeDefaults
 {
@@ -781,6 +783,68 @@ int MeetingNotifyWidget::reminderBand() const
 QMargins MeetingNotifyWidget::noticeBands() const
 {
     return m_bands;
+}
+
+// What the stacked notices show: each container spans the stack's width, its notice only its own.
+QRect MeetingNotifyWidget::noticeStack() const
+{
+    QRect stack;
+    for (const QWidget *container : m_notices) {
+        const QList<QWidget *> parts =
+            container->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QWidget *part : parts) {
+            if (part->isVisibleTo(this))
+                stack |= QRect(part->mapTo(this, QPoint(0, 0)), part->size());
+        }
+    }
+    return stack;
+}
+
+QRect MeetingNotifyWidget::toastPlace(const QRect &wanted) const
+{
+    QVector<QRect> notices{
+        QRect(width() - kSpeakerBarSpan - kBandGap, 0, kSpeakerBarSpan + kBandGap, kSpeakerBarBand)};
+    if (!noticeStack().isEmpty())
+        notices.append(noticeStack());
+    const QWidget *const edges[] = {m_pre, m_home, m_next, m_reminderArea};
+    for (const QWidget *widget : edges) {
+        if (widget->isVisibleTo(this) && !widget->size().isEmpty())
+            notices.append(widget->geometry());
+    }
+    if (m_subtitleBand > 0)
+        notices.append(QRect(0, height() - m_subtitleBand, width(), m_subtitleBand));
+    const auto hits = [&notices](const QRect &place) {
+        QVector<QRect> found;
+        for (const QRect &notice : notices) {
+            if (notice.intersects(place))
+                found.append(notice);
+        }
+        return found;
+    };
+    QRect place = wanted;
+    // Each step leaves one row of notices behind: the loop ends after as many steps as there are notices.
+    for (int step = 0; step <= notices.size(); ++step) {
+        const QVector<QRect> found = hits(place);
+        if (found.isEmpty())
+            return place;
+        int left = 0;
+        int right = width();
+        for (const QRect &notice : found) {
+            if (notice.center().x() < place.center().x())
+                left = qMax(left, notice.right() + 1 + kBandGap);
+            else
+                right = qMin(right, notice.left() - kBandGap);
+        }
+        const QRect beside(qBound(left, place.x(), right - place.width()), place.y(), place.width(),
+                           place.height());
+        if (right - left >= place.width() && hits(beside).isEmpty())
+            return beside;
+        int below = place.bottom();
+        for (const QRect &notice : found)
+            below = qMax(below, notice.bottom());
+        place.moveTop(below + 1 + kBandGap);
+    }
+    return wanted;
 }
 
 void MeetingNotifyWidget::setSubtitleBand(int height)

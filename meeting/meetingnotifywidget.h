@@ -3,6 +3,7 @@
 #include <interactivetoolbanner.h>
 #include <ovcloudconfiginterface.h>
 #include <ovlayoutbanner.h>
+#include <ovtoast.h>
 
 #include <QMap>
 #include <QMargins>
@@ -21,7 +22,10 @@ class QVBoxLayout;
 // left (recording clocks, requests, locked layout, main venue, listening ban, quizzes), the video grid's
 // paging buttons, the join/leave reminder, the watermark and, in the content-only mode, the share panel.
 // Clicks go out as signals. GUI thread only.
-class MeetingNotifyWidget : public OvLayoutBanner, public OvCloudConfigInterface, public InteractiveToolBanner
+class MeetingNotifyWidget : public OvLayoutBanner,
+                            public OvCloudConfigInterface,
+                            public InteractiveToolBanner,
+                            public OvToastArea
 {
     Q_OBJECT
 public:
@@ -57,6 +61,9 @@ public:
     QMargins noticeBands() const;
     // The band the host subtitle takes at the bottom; the reminder stands above it.
     void setSubtitleBand(int height);
+    // A toast over the banner keeps clear of its notices and the speaker bar: moved sideways within its
+    // row where that is enough, else down below them.
+    QRect toastPlace(const QRect &wanted) const override;
 
     void setPageText(const QString &text) override;
     void setPageButtonStyle(int style) override;
@@ -122,6 +129,7 @@ private:
     void raisePageButtons();
     void placeBands();
     int reminderBand() const;
+    QRect noticeStack() const;
 
     QWidget *m_noticeArea;
     QVBoxLayout *m_noticeLayout;

@@ -36,6 +36,8 @@ private slots:
     void mainVenueNeedsTheCloudSwitch();
     void reminderShowsNamesAndText();
     void noticesStandInBandsTheGridLeavesFree();
+    void toastsKeepClearOfTheNotices_data();
+    void toastsKeepClearOfTheNotices();
 };
 
 void TestMeetingNotifyWidget::pagingButtonsFollowTheController_data()
@@ -367,6 +369,36 @@ void TestMeetingNotifyWidget::noticesStandInBandsTheGridLeavesFree()
     QVERIFY(shown.height() < reminder->height());
     banner.setElementVisible(4, false, QString());
     QVERIFY(QTest::qWaitFor([&banner] { return banner.noticeBands().bottom() == 50; }, 2000));
+}
+
+void TestMeetingNotifyWidget::toastsKeepClearOfTheNotices_data()
+{
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<QRect>("placed");
+    // The banner is 956 wide; the speaker bar's place starts at 956 - 273 = 683, the speak request's
+    // notice ends near 200.
+    QTest::newRow("clear in the top band") << QRect(300, 4, 200, 40) << QRect(300, 4, 200, 40);
+    QTest::newRow("into the speaker bar: moved left")
+        << QRect(243, 4, 470, 32) << QRect(683 - 6 - 470, 4, 470, 32);
+    QTest::newRow("wider than the free row: below the band")
+        << QRect(153, 4, 650, 32) << QRect(153, 62, 650, 32);
+    QTest::newRow("over the tiles: left where it was")
+        << QRect(378, 230, 200, 40) << QRect(378, 230, 200, 40);
+}
+
+void TestMeetingNotifyWidget::toastsKeepClearOfTheNotices()
+{
+    QFETCH(QRect, wanted);
+    QFETCH(QRect, placed);
+    MeetingNotifyWidget banner(nullptr, false);
+    banner.resize(956, 540);
+    banner.show();
+    banner.showNotify(OvLayoutBanner::Notify_SpeakRequest);
+    banner.updateNotice(OvLayoutBanner::Notify_SpeakRequest, QStringLiteral("Bob Li申请发言"),
+                        QStringLiteral("详情"), QString());
+    QVERIFY(QTest::qWaitFor([&banner] { return !banner.noticeArea()->childrenRect().isEmpty(); }, 2000));
+    const QRect place = banner.toastPlace(wanted);
+    QCOMPARE(place, placed);
 }
 
 TAMARO_TEST_MAIN(TestMeetingNotifyWidget)
