@@ -338,7 +338,10 @@ void MeetingCaptions::onCaptionToolbarButton(int type)
 void MeetingCaptions::refreshCaptionViewAnchor()
 {
     OvAICaptionHandler *handler = m_host->captionsHandler();
-    if (!handler || !m_host->captionsToolBar()->isAICaptionOn())
+    const bool stripShown = handler && m_host->captionsToolBar()->isAICaptionOn() && !handler->isSuspended();
+    // While captions are on their strip has a band of its own above the subtitle's.
+    m_host->captionsBanner()->setCaptionBand(stripShown ? OvAICaptionHandler::stripHeight() : 0);
+    if (!stripShown)
         return;
     QWidget *holder = m_host->captionsBottomBarHolder();
     if (subtitleAtBottom())

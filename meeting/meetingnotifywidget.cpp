@@ -763,10 +763,12 @@ void MeetingNotifyWidget::placeButtons()
 void MeetingNotifyWidget::placeBands()
 {
     const int used = m_reminder ? m_reminder->usedHeight() : 0;
-    m_reminderArea->setGeometry(12, height() - m_subtitleBand - kBandGap - used, width() / 2, used);
+    m_reminderArea->setGeometry(12, height() - m_subtitleBand - m_captionBand - kBandGap - used, width() / 2,
+                                used);
     const QMargins bands(m_pre->isVisibleTo(this) ? m_pre->width() : 0,
                          qMax(kSpeakerBarBand, m_noticeArea->childrenRect().bottom() + 1 + kBandGap),
-                         m_next->isVisibleTo(this) ? m_next->width() : 0, m_subtitleBand + reminderBand());
+                         m_next->isVisibleTo(this) ? m_next->width() : 0,
+                         m_subtitleBand + m_captionBand + reminderBand());
     if (bands == m_bands)
         return;
     m_bands = bands;
@@ -811,8 +813,9 @@ QRect MeetingNotifyWidget::toastPlace(const QRect &wanted) const
         if (widget->isVisibleTo(this) && !widget->size().isEmpty())
             notices.append(widget->geometry());
     }
-    if (m_subtitleBand > 0)
-        notices.append(QRect(0, height() - m_subtitleBand, width(), m_subtitleBand));
+    const int bottomBands = m_subtitleBand + m_captionBand;
+    if (bottomBands > 0)
+        notices.append(QRect(0, height() - bottomBands, width(), bottomBands));
     const auto hits = [&notices](const QRect &place) {
         QVector<QRect> found;
         for (const QRect &notice : notices) {
@@ -845,6 +848,14 @@ QRect MeetingNotifyWidget::toastPlace(const QRect &wanted) const
         place.moveTop(below + 1 + kBandGap);
     }
     return wanted;
+}
+
+void MeetingNotifyWidget::setCaptionBand(int height)
+{
+    if (height == m_captionBand)
+        return;
+    m_captionBand = height;
+    placeBands();
 }
 
 void MeetingNotifyWidget::setSubtitleBand(int height)

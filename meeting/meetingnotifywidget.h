@@ -61,6 +61,8 @@ public:
     QMargins noticeBands() const;
     // The band the host subtitle takes at the bottom; the reminder stands above it.
     void setSubtitleBand(int height);
+    // The band the caption strip takes above the subtitle's; the reminder stands above both.
+    void setCaptionBand(int height);
     // A toast over the banner keeps clear of its notices and the speaker bar: moved sideways within its
     // row where that is enough, else down below them.
     QRect toastPlace(const QRect &wanted) const override;
@@ -158,6 +160,7 @@ private:
     bool m_shareBackgroundHidden = false;
     bool m_closedByUser = false;
     int m_subtitleBand = 0;
+    int m_captionBand = 0;
     QMargins m_bands;
     QString m_networkNotice;
 };
