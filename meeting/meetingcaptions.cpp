@@ -36,6 +36,8 @@ namespace {
 
 constexpr int kTranslationRefreshDelayMs = 500;
 constexpr int kPassViewBottomGap = 76;
+// Between the interpreter's language bar and the tiles above it.
+constexpr int kPassBarGap = 6;
 
 bool isInterpreter(const Translate::TranlationSource &translation)
 {
@@ -338,10 +340,8 @@ void MeetingCaptions::onCaptionToolbarButton(int type)
 void MeetingCaptions::refreshCaptionViewAnchor()
 {
     OvAICaptionHandler *handler = m_host->captionsHandler();
-    const bool stripShown = handler && m_host->captionsToolBar()->isAICaptionOn() && !handler->isSuspended();
-    // While captions are on their strip has a band of its own above the subtitle's.
-    m_host->captionsBanner()->setCaptionBand(stripShown ? OvAICaptionHandler::stripHeight() : 0);
-    if (!stripShown)
+    refreshCaptionBand();
+    if (!handler || !m_host->captionsToolBar()->isAICaptionOn() || handler->isSuspended())
         return;
     QWidget *holder = m_host->captionsBottomBarHolder();
     if (subtitleAtBottom())
@@ -350,6 +350,28 @@ void MeetingCaptions::refreshCaptionViewAnchor()
         handler->setCaptionContainer(holder);
     else
         handler->setCaptionContainer(m_host->captionsVideoArea());
+}
+
+// The captions' band above the subtitle's, which the grid leaves free: the caption strip's while captions
+// are on, or as much as the interpreter's language bar reaches into the video area.
+void MeetingCaptions::refreshCaptionBand()
+{
+    OvAICaptionHandler *handler = m_host->captionsHandler();
+    MeetingNotifyWidget *banner = m_host->captionsBanner();
+    OvToolBarController *toolBar = m_host->captionsToolBar();
+    // Asked while the window still builds its bars.
+    if (!banner || !toolBar)
+        return;
+    int band = 0;
+    if (handler && toolBar->isAICaptionOn() && !handler->isSuspended())
+        band = OvAICaptionHandler::stripHeight();
+    if (m_translatePassView && m_translatePassView->isVisible()) {
+        QWidget *holder = m_host->captionsVideoHolder();
+        // The bar lies on the overlay window over the holder: compared on the screen.
+        const int top = holder->mapFromGlobal(m_translatePassView->mapToGlobal(QPoint(0, 0))).y();
+        band = qMax(band, holder->height() - top + kPassBarGap - banner->subtitleBand());
+    }
+    banner->setCaptionBand(qMax(0, band));
 }
 
 void MeetingCaptions::refreshCaptionViewMargins()
@@ -408,6 +430,7 @@ void MeetingCaptions::releaseInterpreterWindows()
 {
     releaseMeetingPopup(m_translatorDialog);
     releaseMeetingPopup(m_translatePassView);
+    refreshCaptionBand();
 }
 
 void MeetingCaptions::releaseTranslationWindows()
@@ -508,4 +531,5 @@ void MeetingCaptions::onTranslatorSureConfig(const Translate::TranlationSource &
                               m_translatePassView->parentWidget()->height() - m_translatePassView->height() -
                                   kPassViewBottomGap);
     m_translatePassView->raise();
+    refreshCaptionBand();
 }

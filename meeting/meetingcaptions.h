@@ -91,6 +91,7 @@ public:
     void refreshCaptionButtons();
     void onCaptionToolbarButton(int type);
     void refreshCaptionViewAnchor();
+    void refreshCaptionBand();
     void refreshCaptionViewMargins();
     // The meeting note's notice, for the one it names.
     void onMeetingNoteChanged();

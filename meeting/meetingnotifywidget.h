@@ -61,6 +61,7 @@ public:
     QMargins noticeBands() const;
     // The band the host subtitle takes at the bottom; the reminder stands above it.
     void setSubtitleBand(int height);
+    int subtitleBand() const { return m_subtitleBand; }
     // The band the caption strip takes above the subtitle's; the reminder stands above both.
     void setCaptionBand(int height);
     // A toast over the banner keeps clear of its notices and the speaker bar: moved sideways within its
