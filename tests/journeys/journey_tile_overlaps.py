@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What lies over the video tiles leaves them readable: the meeting's notices (the speak request, the speaker
 bar, the page arrow, the join and leave reminder with its "隐藏") stand in bands the grid leaves free, clear of
-every tile in the gallery and in the speaker view; the speaker bar's names inside it; the own tile with its
+every tile in the gallery and in the speaker view; a chat preview stays under the layout pop-up; the speaker bar's names inside it; the own tile with its
 camera off shows the name avatar in the theme's blue with the name strip, as a participant's tile without his
 camera does. `--compositor` runs it under a compositing manager."""
 
@@ -142,7 +142,15 @@ with Journey(__file__, compositor="--compositor" in sys.argv) as j:
     j.check(name_strips(j, ["演示用户"], meeting), "the own name strip stays")
     j.shot("own-camera-off")
 
-    # The speaker view: the speaker bar and the next-page arrow stand beside the tiles.
+    # A chat preview that comes while the layout pop-up is open stays under it: the pop-up's choices remain
+    # readable on its own dark ground.
+    j.wait_gone(match="对所有人说", within=meeting, timeout=10)
     j.click(j.find("窗口布局", within=meeting))
-    j.click(j.find("缩略视图"))
+    choice = j.find("缩略视图")
+    j.wait_text("对所有人说：", within=meeting, timeout=40)
+    j.check(max(j.dominant_colour(choice)) < 200, f"the pop-up's choice {choice} is not covered by the preview")
+    j.shot("preview-under-pop-up")
+
+    # The speaker view: the speaker bar and the next-page arrow stand beside the tiles.
+    j.click(choice)
     clear_of_tiles(j, meeting, lambda: speaker_view(j, meeting), ["speaker bar", "下一页"], "speaker-view")
