@@ -28,6 +28,7 @@ constexpr int kClockMs = 1000;
 // The speaker bar stands 14 px below the title bar and is 36 px high: the top band keeps 6 px below it.
 constexpr int kSpeakerBarBand = 56;
 constexpr int kBandGap = 6;
+constexpr int kNoticesTop = 5;
 // The speaker bar's place at the top band's right end: 12 px from the edge, at most 255 px wide.
 constexpr int kSpeakerBarSpan = 12 + 255;
 
@@ -154,7 +155,7 @@ MeetingNotifyWidget::MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed)
     m_noticeArea->setObjectName(QStringLiteral("wgt_notice"));
     m_noticeLayout->setObjectName(QStringLiteral("noticeLayout"));
     m_noticeLayout->setSpacing(10);
-    m_noticeLayout->setContentsMargins(0, 5, 0, 0);
+    m_noticeLayout->setContentsMargins(0, kNoticesTop, 0, 0);
     m_noticeLayout->addStretch();
     m_reminderArea->setObjectName(QStringLiteral("widget_3"));
     m_statusArea->setObjectName(QStringLiteral("widget_2"));
@@ -848,6 +849,16 @@ QRect MeetingNotifyWidget::toastPlace(const QRect &wanted) const
         place.moveTop(below + 1 + kBandGap);
     }
     return wanted;
+}
+
+void MeetingNotifyWidget::setTopLeftBar(const QRect &bar)
+{
+    const bool overNotices = !bar.isEmpty() && bar.left() < width() / 2 && bar.top() < kSpeakerBarBand;
+    const int top = overNotices ? qMax(kNoticesTop, bar.bottom() + 1 + kBandGap) : kNoticesTop;
+    if (m_noticeLayout->contentsMargins().top() == top)
+        return;
+    m_noticeLayout->setContentsMargins(0, top, 0, 0);
+    placeBands();
 }
 
 void MeetingNotifyWidget::setCaptionBand(int height)

@@ -62,6 +62,9 @@ public:
     // The band the host subtitle takes at the bottom; the reminder stands above it.
     void setSubtitleBand(int height);
     int subtitleBand() const { return m_subtitleBand; }
+    // A bar of another window over the banner's top left (the annotation tool bar), in the banner's
+    // coordinates, or an empty rectangle: the notices stack below it.
+    void setTopLeftBar(const QRect &bar);
     // The band the caption strip takes above the subtitle's; the reminder stands above both.
     void setCaptionBand(int height);
     // A toast over the banner keeps clear of its notices and the speaker bar: moved sideways within its

@@ -322,6 +322,7 @@ void MeetingWindow::setupVideoArea()
     connect(m_ui->notifyWidget, &MeetingNotifyWidget::sigNoticeBandsChanged, m_ui->videoContainer,
             keepBandsFree);
     keepBandsFree();
+    AnnotationHandler::instance()->toolBar()->installEventFilter(this);
     m_ui->videoLayout->addWidget(m_ui->videoContainer);
     // Widgets over native video live in the overlay window that follows the video area.
     m_ui->overlay = OvContainerWidget::create(this, m_ui->video_holder);
