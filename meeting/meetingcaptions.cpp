@@ -20,7 +20,6 @@
 #include <ovtoast.h>
 #include <ovtoolbarbuttontype.h>
 #include <ovtoolbarcontroller.h>
-#include <ovvideocontainerwidget.h>
 #include <translateadapator.h>
 #include <translatepassview.h>
 #include <translationdialog.h>
@@ -37,6 +36,8 @@ namespace {
 
 constexpr int kTranslationRefreshDelayMs = 500;
 constexpr int kPassViewBottomGap = 76;
+// Between the interpreter's language bar and the tiles above it.
+constexpr int kPassBarGap = 6;
 
 bool isInterpreter(const Translate::TranlationSource &translation)
 {
@@ -255,14 +256,14 @@ void MeetingCaptions::applySubtitle()
 }
 
 // Without a compositing manager nothing shows through the band, and with one the names under it fade: a
-// band at the bottom gets its own strip below the video instead of cutting the bottom row of tiles.
+// band at the bottom is one of the banner's bands the video grid leaves free, instead of cutting the bottom
+// row of tiles.
 void MeetingCaptions::keepVideoClearOfSubtitle()
 {
     int reserved = 0;
     if (m_subtitleBar && !m_subtitleBar->isHidden() && m_subtitle.position == 2)
         reserved = qMax(0, m_host->captionsVideoHolder()->height() - m_subtitleBar->y());
-    if (m_host->captionsGrid() && m_host->captionsGrid()->contentsMargins().bottom() != reserved)
-        m_host->captionsGrid()->setContentsMargins(0, 0, 0, reserved);
+    m_host->captionsBanner()->setSubtitleBand(reserved);
 }
 
 // --- The AI caption buttons and view ---
@@ -339,7 +340,8 @@ void MeetingCaptions::onCaptionToolbarButton(int type)
 void MeetingCaptions::refreshCaptionViewAnchor()
 {
     OvAICaptionHandler *handler = m_host->captionsHandler();
-    if (!handler || !m_host->captionsToolBar()->isAICaptionOn())
+    refreshCaptionBand();
+    if (!handler || !m_host->captionsToolBar()->isAICaptionOn() || handler->isSuspended())
         return;
     QWidget *holder = m_host->captionsBottomBarHolder();
     if (subtitleAtBottom())
@@ -348,6 +350,28 @@ void MeetingCaptions::refreshCaptionViewAnchor()
         handler->setCaptionContainer(holder);
     else
         handler->setCaptionContainer(m_host->captionsVideoArea());
+}
+
+// The captions' band above the subtitle's, which the grid leaves free: the caption strip's while captions
+// are on, or as much as the interpreter's language bar reaches into the video area.
+void MeetingCaptions::refreshCaptionBand()
+{
+    OvAICaptionHandler *handler = m_host->captionsHandler();
+    MeetingNotifyWidget *banner = m_host->captionsBanner();
+    OvToolBarController *toolBar = m_host->captionsToolBar();
+    // Asked while the window still builds its bars.
+    if (!banner || !toolBar)
+        return;
+    int band = 0;
+    if (handler && toolBar->isAICaptionOn() && !handler->isSuspended())
+        band = OvAICaptionHandler::stripHeight();
+    if (m_translatePassView && m_translatePassView->isVisible()) {
+        QWidget *holder = m_host->captionsVideoHolder();
+        // The bar lies on the overlay window over the holder: compared on the screen.
+        const int top = holder->mapFromGlobal(m_translatePassView->mapToGlobal(QPoint(0, 0))).y();
+        band = qMax(band, holder->height() - top + kPassBarGap - banner->subtitleBand());
+    }
+    banner->setCaptionBand(qMax(0, band));
 }
 
 void MeetingCaptions::refreshCaptionViewMargins()
@@ -406,6 +430,7 @@ void MeetingCaptions::releaseInterpreterWindows()
 {
     releaseMeetingPopup(m_translatorDialog);
     releaseMeetingPopup(m_translatePassView);
+    refreshCaptionBand();
 }
 
 void MeetingCaptions::releaseTranslationWindows()
@@ -506,4 +531,5 @@ void MeetingCaptions::onTranslatorSureConfig(const Translate::TranlationSource &
                               m_translatePassView->parentWidget()->height() - m_translatePassView->height() -
                                   kPassViewBottomGap);
     m_translatePassView->raise();
+    refreshCaptionBand();
 }

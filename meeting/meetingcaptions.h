@@ -14,7 +14,6 @@ class OvAICaptionHandler;
 class OvDialog;
 class OvMeetingDataProvider;
 class OvToolBarController;
-class OvVideoContainerWidget;
 class QWidget;
 class SubtitleBar;
 class TranslatePassView;
@@ -37,7 +36,6 @@ public:
     virtual MeetingNotifyWidget *captionsBanner() const = 0;
     virtual QWidget *captionsVideoHolder() const = 0;
     virtual QWidget *captionsBottomBarHolder() const = 0;
-    virtual OvVideoContainerWidget *captionsGrid() const = 0;
     virtual OvToolBarController *captionsToolBar() const = 0;
     virtual OvAICaptionHandler *captionsHandler() const = 0;
     virtual QString captionsMeetingId() const = 0;
@@ -93,6 +91,7 @@ public:
     void refreshCaptionButtons();
     void onCaptionToolbarButton(int type);
     void refreshCaptionViewAnchor();
+    void refreshCaptionBand();
     void refreshCaptionViewMargins();
     // The meeting note's notice, for the one it names.
     void onMeetingNoteChanged();

@@ -6,9 +6,11 @@
 #include <immanager.h>
 #include <logging.h>
 #include <ovcontainerwidget.h>
+#include <ovlayoutchooserwidget.h>
 #include <ovmeetingdataprovider.h>
 #include <ovtoolbarbuttontype.h>
 #include <ovtoolbarcontroller.h>
+#include <recordingselectionmenu.h>
 
 #include <QWidget>
 
@@ -89,6 +91,13 @@ void MeetingChat::showBubble()
     if (window->isFullScreen() || window->isMaximized())
         at.ry() -= 4;
     IMManager::instance()->showBubble(area, at.x() + half, at.y());
+    // A pop-up the user opened stays above a preview that comes meanwhile.
+    const QList<QWidget *> open = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *popup : open) {
+        if (popup->isVisible() &&
+            (qobject_cast<OvLayoutChooserWidget *>(popup) || qobject_cast<RecordingSelectionMenu *>(popup)))
+            popup->raise();
+    }
 }
 
 void MeetingChat::parkBubble()

@@ -25,6 +25,12 @@ constexpr int kMaxNotices = 9;
 constexpr int kTextUnderIcon = 3;
 // Real seconds, never scaled: the recording clocks count these ticks as the seconds they show.
 constexpr int kClockMs = 1000;
+// The speaker bar stands 14 px below the title bar and is 36 px high: the top band keeps 6 px below it.
+constexpr int kSpeakerBarBand = 56;
+constexpr int kBandGap = 6;
+constexpr int kNoticesTop = 5;
+// The speaker bar's place at the top band's right end: 12 px from the edge, at most 255 px wide.
+constexpr int kSpeakerBarSpan = 12 + 255;
 
 struct NoticeDefaults
 {
@@ -149,7 +155,7 @@ MeetingNotifyWidget::MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed)
     m_noticeArea->setObjectName(QStringLiteral("wgt_notice"));
     m_noticeLayout->setObjectName(QStringLiteral("noticeLayout"));
     m_noticeLayout->setSpacing(10);
-    m_noticeLayout->setContentsMargins(0, 5, 0, 0);
+    m_noticeLayout->setContentsMargins(0, kNoticesTop, 0, 0);
     m_noticeLayout->addStretch();
     m_reminderArea->setObjectName(QStringLiteral("widget_3"));
     m_statusArea->setObjectName(QStringLiteral("widget_2"));
@@ -171,6 +177,10 @@ MeetingNotifyWidget::MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed)
     connect(m_next, &QToolButton::clicked, this, &OvLayoutBanner::sigNextPageClicked);
     connect(m_pre, &QToolButton::clicked, this, &OvLayoutBanner::sigPrePageClicked);
     connect(m_home, &QToolButton::clicked, this, &OvLayoutBanner::sigPreHomeClicked);
+    // Whatever changes the notices' bands: a page button or the reminder shown or hidden, the notices'
+    // stack or the reminder's rows laid out again.
+    for (QWidget *watched : {static_cast<QWidget *>(m_pre), static_cast<QWidget *>(m_next), m_noticeArea})
+        watched->installEventFilter(this);
 
     m_shareWidget->setObjectName(QStringLiteral("contentShare_widget"));
     m_statusIcon->setObjectName(QStringLiteral("bt_finish"));
@@ -440,6 +450,7 @@ void MeetingNotifyWidget::setElementVisible(int element, bool visible, const QSt
     case 4:
         if (m_reminder && m_reminder->isVisibleTo(this))
             m_reminder->hide();
+        placeBands();
         break;
     case 5:
         if (!visible) {
@@ -467,22 +478,23 @@ void MeetingNotifyWidget::clearNotices()
         m_reminder->deleteLater();
         m_reminder = nullptr;
     }
+    placeBands();
 }
 
 void MeetingNotifyWidget::showInOutReminder(const QStringList &names, const QString &kind)
 {
     if (!m_reminder) {
         m_reminder = new InoutReminderView(m_reminderArea);
-        auto *layout = new QHBoxLayout(m_reminderArea);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_reminder, 0, Qt::AlignLeft | Qt::AlignBottom);
+        m_reminder->move(0, 0);
         m_reminder->hide();
+        m_reminder->installEventFilter(this);
     }
     for (const QString &name : names)
         m_reminder->addReminder(name, kind);
     m_reminder->show();
     m_reminderArea->raise();
     raisePageButtons();
+    placeBands();
 }
 
 void MeetingNotifyWidget::setPageText(const QString &text)
@@ -516,11 +528,13 @@ void MeetingNotifyWidget::setPagingSuppressed(bool suppressed)
 void MeetingNotifyWidget::onPreButton(bool enabled)
 {
     m_pre->setVisible(enabled && !m_pagingSuppressed);
+    placeBands();
 }
 
 void MeetingNotifyWidget::onNextButton(bool enabled)
 {
     m_next->setVisible(enabled && !m_pagingSuppressed);
+    placeBands();
 }
 
 void MeetingNotifyWidget::setShareForm(bool sharing)
@@ -736,13 +750,140 @@ void MeetingNotifyWidget::placeButtons()
 {
     m_noticeArea->setGeometry(0, 0, width() / 2, height() / 2);
     m_statusArea->setGeometry(0, 0, width(), height());
-    m_reminderArea->setGeometry(12, height() / 2, width() / 2, height() / 2 - 70);
     m_shareWidget->setGeometry(0, height() / 2 - 60, width(), 120);
     const int middle = height() / 2;
     m_pre->move(0, middle - m_pre->height() / 2);
     m_home->move(0, m_pre->geometry().bottom() + 8);
     m_next->move(width() - m_next->width(), middle - m_next->height() / 2);
+    placeBands();
     raisePageButtons();
+}
+
+// The bands follow the page buttons, the notices' stack and the reminder. The reminder's rows fill it from
+// the top; its area shows only the rows in use, in the band above the subtitle's.
+void MeetingNotifyWidget::placeBands()
+{
+    const int used = m_reminder ? m_reminder->usedHeight() : 0;
+    m_reminderArea->setGeometry(12, height() - m_subtitleBand - m_captionBand - kBandGap - used, width() / 2,
+                                used);
+    const QMargins bands(m_pre->isVisibleTo(this) ? m_pre->width() : 0,
+                         qMax(kSpeakerBarBand, m_noticeArea->childrenRect().bottom() + 1 + kBandGap),
+                         m_next->isVisibleTo(this) ? m_next->width() : 0,
+                         m_subtitleBand + m_captionBand + reminderBand());
+    if (bands == m_bands)
+        return;
+    m_bands = bands;
+    emit sigNoticeBandsChanged();
+}
+
+int MeetingNotifyWidget::reminderBand() const
+{
+    if (!m_reminder || !m_reminder->isVisibleTo(this))
+        return 0;
+    return m_reminder->usedHeight() + 2 * kBandGap;
+}
+
+QMargins MeetingNotifyWidget::noticeBands() const
+{
+    return m_bands;
+}
+
+// What the stacked notices show: each container spans the stack's width, its notice only its own.
+QRect MeetingNotifyWidget::noticeStack() const
+{
+    QRect stack;
+    for (const QWidget *container : m_notices) {
+        const QList<QWidget *> parts =
+            container->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QWidget *part : parts) {
+            if (part->isVisibleTo(this))
+                stack |= QRect(part->mapTo(this, QPoint(0, 0)), part->size());
+        }
+    }
+    return stack;
+}
+
+QRect MeetingNotifyWidget::toastPlace(const QRect &wanted) const
+{
+    QVector<QRect> notices{
+        QRect(width() - kSpeakerBarSpan - kBandGap, 0, kSpeakerBarSpan + kBandGap, kSpeakerBarBand)};
+    if (!noticeStack().isEmpty())
+        notices.append(noticeStack());
+    const QWidget *const edges[] = {m_pre, m_home, m_next, m_reminderArea};
+    for (const QWidget *widget : edges) {
+        if (widget->isVisibleTo(this) && !widget->size().isEmpty())
+            notices.append(widget->geometry());
+    }
+    const int bottomBands = m_subtitleBand + m_captionBand;
+    if (bottomBands > 0)
+        notices.append(QRect(0, height() - bottomBands, width(), bottomBands));
+    const auto hits = [&notices](const QRect &place) {
+        QVector<QRect> found;
+        for (const QRect &notice : notices) {
+            if (notice.intersects(place))
+                found.append(notice);
+        }
+        return found;
+    };
+    QRect place = wanted;
+    // Each step leaves one row of notices behind: the loop ends after as many steps as there are notices.
+    for (int step = 0; step <= notices.size(); ++step) {
+        const QVector<QRect> found = hits(place);
+        if (found.isEmpty())
+            return place;
+        int left = 0;
+        int right = width();
+        for (const QRect &notice : found) {
+            if (notice.center().x() < place.center().x())
+                left = qMax(left, notice.right() + 1 + kBandGap);
+            else
+                right = qMin(right, notice.left() - kBandGap);
+        }
+        const QRect beside(qBound(left, place.x(), right - place.width()), place.y(), place.width(),
+                           place.height());
+        if (right - left >= place.width() && hits(beside).isEmpty())
+            return beside;
+        int below = place.bottom();
+        for (const QRect &notice : found)
+            below = qMax(below, notice.bottom());
+        place.moveTop(below + 1 + kBandGap);
+    }
+    return wanted;
+}
+
+void MeetingNotifyWidget::setTopLeftBar(const QRect &bar)
+{
+    const bool overNotices = !bar.isEmpty() && bar.left() < width() / 2 && bar.top() < kSpeakerBarBand;
+    const int top = overNotices ? qMax(kNoticesTop, bar.bottom() + 1 + kBandGap) : kNoticesTop;
+    if (m_noticeLayout->contentsMargins().top() == top)
+        return;
+    m_noticeLayout->setContentsMargins(0, top, 0, 0);
+    placeBands();
+}
+
+void MeetingNotifyWidget::setCaptionBand(int height)
+{
+    if (height == m_captionBand)
+        return;
+    m_captionBand = height;
+    placeBands();
+}
+
+void MeetingNotifyWidget::setSubtitleBand(int height)
+{
+    if (height == m_subtitleBand)
+        return;
+    m_subtitleBand = height;
+    placeBands();
+}
+
+bool MeetingNotifyWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::LayoutRequest ||
+        type == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { placeBands(); });
+    return OvLayoutBanner::eventFilter(watched, event);
 }
 
 // The notice and reminder areas span the banner's halves; the page buttons at its edges stay above them.

@@ -3,8 +3,10 @@
 #include <interactivetoolbanner.h>
 #include <ovcloudconfiginterface.h>
 #include <ovlayoutbanner.h>
+#include <ovtoast.h>
 
 #include <QMap>
+#include <QMargins>
 #include <QTime>
 
 class ImageButton;
@@ -20,7 +22,10 @@ class QVBoxLayout;
 // left (recording clocks, requests, locked layout, main venue, listening ban, quizzes), the video grid's
 // paging buttons, the join/leave reminder, the watermark and, in the content-only mode, the share panel.
 // Clicks go out as signals. GUI thread only.
-class MeetingNotifyWidget : public OvLayoutBanner, public OvCloudConfigInterface, public InteractiveToolBanner
+class MeetingNotifyWidget : public OvLayoutBanner,
+                            public OvCloudConfigInterface,
+                            public InteractiveToolBanner,
+                            public OvToastArea
 {
     Q_OBJECT
 public:
@@ -49,6 +54,22 @@ public:
     void setElementVisible(int element, bool visible, const QString &text);
     void clearNotices();
     void showInOutReminder(const QStringList &names, const QString &kind);
+    // The bands along the banner's edges that the video grid leaves free, so that no notice covers a tile's
+    // name or buttons: the top band of the notices (the speaker bar stands at its right end), a page
+    // button's column while it shows, and at the bottom the join/leave reminder's rows above the
+    // subtitle's band.
+    QMargins noticeBands() const;
+    // The band the host subtitle takes at the bottom; the reminder stands above it.
+    void setSubtitleBand(int height);
+    int subtitleBand() const { return m_subtitleBand; }
+    // A bar of another window over the banner's top left (the annotation tool bar), in the banner's
+    // coordinates, or an empty rectangle: the notices stack below it.
+    void setTopLeftBar(const QRect &bar);
+    // The band the caption strip takes above the subtitle's; the reminder stands above both.
+    void setCaptionBand(int height);
+    // A toast over the banner keeps clear of its notices and the speaker bar: moved sideways within its
+    // row where that is enough, else down below them.
+    QRect toastPlace(const QRect &wanted) const override;
 
     void setPageText(const QString &text) override;
     void setPageButtonStyle(int style) override;
@@ -91,6 +112,7 @@ public slots:
 
 signals:
     void sigContentShareClicked();
+    void sigNoticeBandsChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -98,6 +120,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool buildButtonNotice(int type, const QString &label, const QString &buttonText);
@@ -110,6 +133,9 @@ private:
     QString cloudText() const;
     void placeButtons();
     void raisePageButtons();
+    void placeBands();
+    int reminderBand() const;
+    QRect noticeStack() const;
 
     QWidget *m_noticeArea;
     QVBoxLayout *m_noticeLayout;
@@ -137,5 +163,8 @@ private:
     bool m_shareBlockedSecond = false;
     bool m_shareBackgroundHidden = false;
     bool m_closedByUser = false;
+    int m_subtitleBand = 0;
+    int m_captionBand = 0;
+    QMargins m_bands;
     QString m_networkNotice;
 };

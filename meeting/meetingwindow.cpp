@@ -315,6 +315,14 @@ void MeetingWindow::setupVideoArea()
     m_ui->layoutController->setNotifyWidget(m_ui->notifyWidget);
     m_ui->viewController->setLayoutController(m_ui->layoutController);
     m_ui->videoContainer->setProxyWidget(m_ui->notifyWidget);
+    // The grid leaves the notices' bands free, from the start on.
+    const auto keepBandsFree = [this] {
+        m_ui->videoContainer->setContentsMargins(m_ui->notifyWidget->noticeBands());
+    };
+    connect(m_ui->notifyWidget, &MeetingNotifyWidget::sigNoticeBandsChanged, m_ui->videoContainer,
+            keepBandsFree);
+    keepBandsFree();
+    AnnotationHandler::instance()->toolBar()->installEventFilter(this);
     m_ui->videoLayout->addWidget(m_ui->videoContainer);
     // Widgets over native video live in the overlay window that follows the video area.
     m_ui->overlay = OvContainerWidget::create(this, m_ui->video_holder);

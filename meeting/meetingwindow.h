@@ -285,6 +285,7 @@ private:
     void followAnnotationToolbar();
     void placeAnnotationToolbar(bool hide);
     void onWindowMoveEvent(QEvent *event);
+    void keepNoticesClearOfAnnotationBar();
     void updateTitleButtons();
     void putStatePagesIntoVideoArea();
     void showToastOverBanner(const QString &text);

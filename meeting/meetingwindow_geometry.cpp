@@ -11,6 +11,7 @@
 #include "meetingwindowengine.h"
 #include "meetingwindowform.h"
 
+#include <annotationhandler.h>
 #include <autoresizehandler.h>
 #include <cachekeys.h>
 #include <closemeetingalert.h>
@@ -281,6 +282,16 @@ void MeetingWindow::paintEvent(QPaintEvent *event)
     BaseFramelessWidget::paintEvent(event);
 }
 
+// The annotation tool bar opens at the title bar's bottom left, where the notices stack: they go below it.
+void MeetingWindow::keepNoticesClearOfAnnotationBar()
+{
+    const QWidget *bar = AnnotationHandler::instance()->toolBar();
+    MeetingNotifyWidget *banner = m_ui->notifyWidget;
+    banner->setTopLeftBar(bar->isVisible()
+                              ? QRect(banner->mapFromGlobal(bar->frameGeometry().topLeft()), bar->size())
+                              : QRect());
+}
+
 bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -300,6 +311,9 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
             if (m_ui->moreMenu && m_ui->moreMenu->isVisible())
                 m_ui->moreMenu->raise();
         });
+    } else if (watched == AnnotationHandler::instance()->toolBar() &&
+               (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move)) {
+        keepNoticesClearOfAnnotationBar();
     } else if (watched == m_ui->bottom_bar_holder && type == QEvent::Resize) {
         const OvMeetingDataProvider *data = dataProvider();
         if (data->callStateInfo().state.callState == 0 && !data->callInfo().conf.onHold)

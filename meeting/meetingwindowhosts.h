@@ -69,7 +69,6 @@ struct MeetingWindow::Hosts
         MeetingNotifyWidget *captionsBanner() const override { return m_window->m_ui->notifyWidget; }
         QWidget *captionsVideoHolder() const override { return m_window->m_ui->video_holder; }
         QWidget *captionsBottomBarHolder() const override { return m_window->m_ui->bottom_bar_holder; }
-        OvVideoContainerWidget *captionsGrid() const override { return m_window->m_ui->videoContainer; }
         OvToolBarController *captionsToolBar() const override { return m_window->m_ui->toolBarController; }
         OvAICaptionHandler *captionsHandler() const override { return m_window->m_ui->captionHandler; }
         QString captionsMeetingId() const override { return m_window->dataProvider()->callInfo().meetingId; }

@@ -101,6 +101,17 @@ QLabel *InoutReminderView::rowLabel(int row) const
     return m_labels.value(row);
 }
 
+int InoutReminderView::usedHeight() const
+{
+    // The rows stand where the layouts put them, also before the view was first shown.
+    m_layout->activate();
+    m_inout->layout()->activate();
+    if (!m_expanded || m_lines.isEmpty())
+        return m_button->parentWidget()->geometry().bottom() + 1;
+    const QWidget *last = m_rows.at(qMin(int(m_lines.size()), kReminderRows) - 1);
+    return m_inout->y() + last->geometry().bottom() + 1;
+}
+
 QPair<int, QString> InoutReminderView::buildLine(int row, const QString &name, const QString &suffix) const
 {
     const QFontMetrics metrics(m_labels.at(row)->font());

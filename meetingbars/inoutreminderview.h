@@ -27,6 +27,8 @@ public:
     // The lines, oldest first: label width and rich text.
     QList<QPair<int, QString>> lines() const { return m_lines; }
     QLabel *rowLabel(int row) const;
+    // The height from the top down to the last row in use (the button alone when folded).
+    int usedHeight() const;
 
 signals:
     void sigShowHideAction(bool isShow);

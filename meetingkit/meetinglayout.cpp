@@ -133,7 +133,7 @@ void MeetingLayout::updateAvailableRectByCell(VideoCell *cell, int cellCount)
     const int h = area.height();
     const RookSDK::OvVideoStreamInfo info = cell->videoInfo();
     if (cellCount == 1 && (info.flags & OvStreamFlag::FullScreen)) {
-        m_availableRect = QRect(0, 0, w, h);
+        m_availableRect = area;
         return;
     }
     int width = 0;
@@ -164,6 +164,8 @@ void MeetingLayout::updateAvailableRectByCell(VideoCell *cell, int cellCount)
         }
         m_availableRect = QRect((w - width) / 2, (h - height) / 2, width, height);
     }
+    // The margins the widget keeps free (the bands of its notices) move the cells with them.
+    m_availableRect.translate(area.topLeft());
     logMessage(kGridLayoutTag, 2, "%s, layout rect: (%d,%d,%d,%d), result:(%d,%d,%d,%d)",
                "MeetingLayout::updateAvailableRectByCell", area.x(), area.y(), area.width(), area.height(),
                m_availableRect.x(), m_availableRect.y(), m_availableRect.width(), m_availableRect.height());

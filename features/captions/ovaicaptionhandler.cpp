@@ -129,6 +129,11 @@ void OvAICaptionHandler::suspendCaptions()
     hideAndClear();
 }
 
+int OvAICaptionHandler::stripHeight()
+{
+    return kStripHeight;
+}
+
 void OvAICaptionHandler::setCaptionContainer(QWidget *anchor)
 {
     if (m_view && anchor)

@@ -34,6 +34,8 @@ public:
     void suspendCaptions();
     bool isSuspended() const { return m_suspended; }
     void setCaptionContainer(QWidget *anchor);
+    // The strip's height over its anchor.
+    static int stripHeight();
     void attachCaptionView(QWidget *parent, QWidget *anchor, bool on);
     void stackCaptionUnder(QWidget *widget);
     void showCaptionMenu(QWidget *parent, QWidget *anchor);

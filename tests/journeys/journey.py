@@ -501,13 +501,21 @@ class Journey:
         return self.capture(Rect(int(x), int(y), 1, 1)).getpixel((0, 0))
 
     def shows_colour_bars(self, rect):
-        """Whether the rectangle shows the stand-in's test picture (its bars over the upper part)."""
+        """Whether the rectangle shows the stand-in's test picture (its bars over the upper part): the seven
+        bars in order along its row a third down, wherever the picture stands in it (the grid leaves the
+        notices' bands free around the tiles)."""
         if rect.w < 14 or rect.h < 8:
             return False
         image = self.capture(rect)
         y = rect.h // 3
-        bar = rect.w / 7
-        return all(near(image.getpixel((int(bar * i + bar / 2), y)), COLOUR_BARS[i], 45) for i in (0, 3, 6))
+        seen = []
+        for x in range(0, rect.w, 2):
+            pixel = image.getpixel((x, y))
+            index = next((i for i, colour in enumerate(COLOUR_BARS) if near(pixel, colour, 45)), None)
+            if index is not None and (not seen or seen[-1] != index):
+                seen.append(index)
+        wanted = list(range(len(COLOUR_BARS)))
+        return any(seen[i:i + len(wanted)] == wanted for i in range(len(seen)))
 
     def dominant_colour(self, rect):
         colours = self.capture(rect).getcolors(rect.w * rect.h)

@@ -43,6 +43,9 @@ with Journey(__file__, compositor=True, time_scale=2) as j:
     bar = j.wait_window("Annotation_ToolBar")
     j.check((bar.w, bar.h) == (432, 78), f"the annotation toolbar is 432 x 78, not {bar.w} x {bar.h}")
     j.wait_gone("100%适应窗口")  # the menu closed
+    # The toolbar opens under the title bar at the left, where the notices stack: "主会场模式" goes below it.
+    j.wait_until(lambda: not j.wait_text("主会场模式", within=meeting).intersects(bar), 5,
+                 "主会场模式 clear of the annotation toolbar")
     j.click(j.find("铅笔", role="push button", within=bar))
     j.shot("toolbar")
 

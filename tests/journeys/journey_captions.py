@@ -34,6 +34,16 @@ with Journey(__file__) as j:
     bob = j.find("Bob Li:", within=meeting, timeout=10)
     alice = j.find("Alice Zhang:", within=meeting)
     j.check(bob.y > alice.y and abs(bob.x - alice.x) <= 2, f"Bob is on the second row: Alice {alice}, Bob {bob}")
+
+    # The strip has its band above the subtitle's: the tiles' names, the join reminder and the subtitle
+    # stay clear of both rows.
+    def clear_of_strip():
+        rows = [j.find("Alice Zhang:", within=meeting), j.find("Bob Li:", within=meeting)]
+        others = [e for e in j.find_all(within=meeting) if e.role in ("label", "push button") and (
+            e.name in ("演示用户", "Alice Zhang", "Bob Li", "陈晨", "隐藏") or e.name.endswith("加入了会议")
+            or e.name.startswith("欢迎参加"))]
+        return not any(row.intersects(other) for row in rows for other in others)
+    j.wait_until(clear_of_strip, 10, "the caption strip clear of the names, the reminder and the subtitle")
     j.shot("two-speakers")
 
     # The indicator over the button's top right corner opens the language menu above it.

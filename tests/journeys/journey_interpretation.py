@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """The interpreter's road in 100200309 "同传演示": 5 s after joining the administrator makes the user the
 interpreter between 中文 and 英语; the dialog "管理员已经指定您为传译员" shows both with their flags, "确认"
-puts the switch bar at the bottom centre of the meeting, and clicking a side speaks into that language's
-channel, the chosen side turning blue, and a press whose pointer slips a little keeps the bar in sight; with
-and without a compositing manager. 40 s later the role goes and the bar with it (the script runs twice as fast
-here)."""
+puts the switch bar at the bottom centre of the meeting, in a band of its own under the tiles, and clicking a
+side speaks into that language's channel, the chosen side turning blue, and a press whose pointer slips a
+little keeps the bar in sight; with and without a compositing manager. 40 s later the role goes and the bar
+with it (the script runs twice as fast here)."""
 
 from journey import Journey, demo_link
 
@@ -58,6 +58,16 @@ def walk(compositor):
         j.wait_window_gone("TranslatorDialog", timeout=5)
         bar_chinese = j.find("中文", role="label", within=meeting, timeout=5)
         bar_english = j.find("英语", role="label", within=meeting)
+        # The bar has its band under the tiles: no participant's name strip lies beside it.
+
+        def clear_of_names():
+            row = [bar_chinese, bar_english]
+            strips = [e for e in j.find_all(role="label", within=meeting)
+                      if e.name in ("演示用户", "Alice Zhang", "Bob Li", "陈晨") and e.h <= 20]
+            return strips and not any(
+                a.intersects(b) or (abs(a.y - b.y) < 24 and a.x < b.x + b.w + 30 and b.x < a.x + a.w + 30)
+                for a in row for b in strips)
+        j.wait_until(clear_of_names, 10, "the switch bar clear of the name strips")
         j.shot("switch-bar")
         bar_centre = (bar_chinese.x + bar_english.x + bar_english.w) // 2
         j.check(abs(bar_centre - meeting.centre[0]) < 60, f"the bar sits at the bottom centre: x {bar_centre}")

@@ -36,7 +36,6 @@ public:
     MeetingNotifyWidget *captionsBanner() const override { return banner; }
     QWidget *captionsVideoHolder() const override { return holder; }
     QWidget *captionsBottomBarHolder() const override { return bottomBar; }
-    OvVideoContainerWidget *captionsGrid() const override { return nullptr; }
     OvToolBarController *captionsToolBar() const override { return toolBar; }
     OvAICaptionHandler *captionsHandler() const override { return handler; }
     QString captionsMeetingId() const override { return QStringLiteral("m1"); }

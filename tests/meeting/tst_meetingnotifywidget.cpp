@@ -35,6 +35,9 @@ private slots:
     void pressesNearTheNoticeButtonCount();
     void mainVenueNeedsTheCloudSwitch();
     void reminderShowsNamesAndText();
+    void noticesStandInBandsTheGridLeavesFree();
+    void toastsKeepClearOfTheNotices_data();
+    void toastsKeepClearOfTheNotices();
 };
 
 void TestMeetingNotifyWidget::pagingButtonsFollowTheController_data()
@@ -327,6 +330,75 @@ void TestMeetingNotifyWidget::reminderShowsNamesAndText()
     banner.clearNotices();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!banner.findChild<QWidget *>(QStringLiteral("InoutReminderView")));
+}
+
+// Each notice's band follows it: the page buttons' columns, the notices' stack at the top (never less than
+// the speaker bar's band), the reminder's rows above the subtitle's band.
+void TestMeetingNotifyWidget::noticesStandInBandsTheGridLeavesFree()
+{
+    MeetingNotifyWidget banner(nullptr, false);
+    banner.resize(956, 540);
+    banner.show();
+    QSignalSpy changed(&banner, &MeetingNotifyWidget::sigNoticeBandsChanged);
+    const auto settled = [&banner](const QMargins &wanted) {
+        return QTest::qWaitFor([&] { return banner.noticeBands() == wanted; }, 2000);
+    };
+    QVERIFY(settled(QMargins(0, 56, 0, 0)));
+    banner.onPreButton(true);
+    banner.onNextButton(true);
+    QVERIFY(settled(QMargins(52, 56, 52, 0)));
+    QVERIFY(!changed.isEmpty());
+    banner.onPreButton(false);
+    QVERIFY(settled(QMargins(0, 56, 52, 0)));
+
+    for (int type : {OvLayoutBanner::Notify_LocalRecording, OvLayoutBanner::Notify_CloudRecording,
+                     OvLayoutBanner::Notify_SpeakRequest})
+        banner.showNotify(type);
+    QVERIFY(QTest::qWaitFor([&banner] { return banner.noticeBands().top() > 56; }, 2000));
+    const QRect stack = banner.noticeArea()->childrenRect();
+    QCOMPARE(banner.noticeBands().top(), stack.bottom() + 1 + 6);
+
+    banner.setSubtitleBand(50);
+    banner.showInOutReminder({QStringLiteral("访客 王五")}, QStringLiteral("in"));
+    auto *reminder = banner.findChild<QWidget *>(QStringLiteral("InoutReminderView"));
+    QVERIFY(QTest::qWaitFor([&banner] { return banner.noticeBands().bottom() > 50; }, 2000));
+    const QRect shown(reminder->mapTo(&banner, QPoint()), reminder->parentWidget()->size());
+    QVERIFY2(shown.bottom() < banner.height() - 50, "the reminder stands above the subtitle's band");
+    QVERIFY2(shown.top() >= banner.height() - banner.noticeBands().bottom(),
+             "the reminder stands in its band");
+    QVERIFY(shown.height() < reminder->height());
+    banner.setElementVisible(4, false, QString());
+    QVERIFY(QTest::qWaitFor([&banner] { return banner.noticeBands().bottom() == 50; }, 2000));
+}
+
+void TestMeetingNotifyWidget::toastsKeepClearOfTheNotices_data()
+{
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<QRect>("placed");
+    // The banner is 956 wide; the speaker bar's place starts at 956 - 273 = 683, the speak request's
+    // notice ends near 200.
+    QTest::newRow("clear in the top band") << QRect(300, 4, 200, 40) << QRect(300, 4, 200, 40);
+    QTest::newRow("into the speaker bar: moved left")
+        << QRect(243, 4, 470, 32) << QRect(683 - 6 - 470, 4, 470, 32);
+    QTest::newRow("wider than the free row: below the band")
+        << QRect(153, 4, 650, 32) << QRect(153, 62, 650, 32);
+    QTest::newRow("over the tiles: left where it was")
+        << QRect(378, 230, 200, 40) << QRect(378, 230, 200, 40);
+}
+
+void TestMeetingNotifyWidget::toastsKeepClearOfTheNotices()
+{
+    QFETCH(QRect, wanted);
+    QFETCH(QRect, placed);
+    MeetingNotifyWidget banner(nullptr, false);
+    banner.resize(956, 540);
+    banner.show();
+    banner.showNotify(OvLayoutBanner::Notify_SpeakRequest);
+    banner.updateNotice(OvLayoutBanner::Notify_SpeakRequest, QStringLiteral("Bob Li申请发言"),
+                        QStringLiteral("详情"), QString());
+    QVERIFY(QTest::qWaitFor([&banner] { return !banner.noticeArea()->childrenRect().isEmpty(); }, 2000));
+    const QRect place = banner.toastPlace(wanted);
+    QCOMPARE(place, placed);
 }
 
 TAMARO_TEST_MAIN(TestMeetingNotifyWidget)

@@ -129,6 +129,7 @@ void OvToastDialog::showMessage(int type, const QString &text)
         textLabel->setText(text);
     }
     OvFramelessHelper::moveToFrameLessCenter(this, parent, QPoint(0, -20));
+    keepClearOfNotices();
     watchWindowAndShow();
 }
 
@@ -185,9 +186,22 @@ void OvToastDialog::showStyledMessage(const QString &text, int position, const Q
         break;
     default:
         move(point);
-        break;
+        watchWindowAndShow();
+        return;
     }
+    keepClearOfNotices();
     watchWindowAndShow();
+}
+
+void OvToastDialog::keepClearOfNotices()
+{
+    QWidget *parent = parentWidget();
+    const auto *area = dynamic_cast<const OvToastArea *>(parent);
+    if (!area)
+        return;
+    // A toast of its own window lives in global coordinates.
+    const QPoint origin = isWindow() ? parent->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    move(area->toastPlace(QRect(pos() - origin, size())).topLeft() + origin);
 }
 
 void OvToastDialog::matchWindowSystem()
@@ -221,6 +235,7 @@ bool OvToastDialog::eventFilter(QObject *object, QEvent *event)
         // The frameless placement's kind 1 is the bottom, any other kind the centre.
         const int kind = m_positionKind == 0 ? 0 : m_positionKind == 2 ? 1 : 2;
         OvFramelessHelper::moveToFrameLessWidgetPosition(this, parentWidget(), kind, QPoint(0, 0));
+        keepClearOfNotices();
     }
     return QWidget::eventFilter(object, event);
 }

@@ -8,6 +8,15 @@
 
 class QLabel;
 
+// A parent that keeps notices of its own: a toast shown over it is moved clear of them.
+class OvToastArea
+{
+public:
+    virtual ~OvToastArea() = default;
+    // The place for a toast wanted at `wanted`, both in the area's coordinates.
+    virtual QRect toastPlace(const QRect &wanted) const = 0;
+};
+
 // A short message shown over a window that sizes itself to its text and follows the watched window
 // (the active window, or its parent when none is active) when that window moves. A toast that is a window
 // of its own stays translucent only while a compositing manager runs; else it is opaque with rounded
@@ -40,6 +49,7 @@ protected:
 
 private:
     void watchWindowAndShow();
+    void keepClearOfNotices();
     void matchWindowSystem();
     void applyDefaultHinting();
 
