@@ -606,27 +606,54 @@ QRegion OvContainerWidget::opaqueRegion(const QImage &image)
     return WindowSystem::opaqueRegion(image);
 }
 
-// Reads the painted pixels again only where the last paint touched them. Without direct access to them,
-// or before a first full shape, the whole shape is cut again on the timer.
+// Reads the painted pixels again only where the last paint touched them: straight from the window's own
+// pixels where they equal widget pixels, from a render of the overlays there otherwise (a fractional
+// scale). Before a first full shape, the whole shape is cut again on the timer.
 void OvContainerWidget::refreshShapeWherePainted()
 {
     if (m_shapeDirty.isEmpty())
         return;
     const QRegion dirty = m_shapeDirty & rect();
     m_shapeDirty = QRegion();
-    const QImage *pixels = paintedPixels(this);
-    if (!pixels || mask().isEmpty() || m_shapeTimer.isActive()) {
+    if (mask().isEmpty() || m_shapeTimer.isActive()) {
         scheduleShape();
         return;
     }
+    const QImage *pixels = paintedPixels(this);
     QRegion region = mask() - dirty;
     for (const QRect &rect : dirty) {
+        if (!pixels) {
+            region += renderedShape(rect);
+            continue;
+        }
         // A view of the painted pixels, no copy.
         const QImage part(pixels->constScanLine(rect.y()) + rect.x() * 4, rect.width(), rect.height(),
                           pixels->bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
         region += opaqueRegion(part).translated(rect.topLeft());
     }
     applyShape(region);
+}
+
+// The shape inside the area as the overlays paint it, one pixel per widget pixel whatever the screen's
+// scale. The container's own render would be clipped to its current mask; its children have none.
+QRegion OvContainerWidget::renderedShape(const QRect &area)
+{
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    m_rendering = true;
+    {
+        QPainter painter(&image);
+        for (QObject *child : children()) {
+            auto *widget = qobject_cast<QWidget *>(child);
+            if (!widget || widget->isWindow() || !widget->isVisible() || !widget->geometry().intersects(area))
+                continue;
+            const QRect source = area.translated(-widget->pos()) & widget->rect();
+            widget->render(&painter, widget->pos() + source.topLeft() - area.topLeft(), QRegion(source),
+                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+    }
+    m_rendering = false;
+    return opaqueRegion(image).translated(area.topLeft());
 }
 
 // Asked after every paint: the widgets marked whole are looked for only when widgets came or went.
@@ -681,19 +708,5 @@ void OvContainerWidget::refreshShape()
     if (size().isEmpty())
         return;
     m_wholeWidgetsKnown = false;
-    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    m_rendering = true;
-    {
-        // The container's own render would be clipped to its current mask; its children have none.
-        QPainter painter(&image);
-        for (QObject *child : children()) {
-            auto *widget = qobject_cast<QWidget *>(child);
-            if (widget && !widget->isWindow() && widget->isVisible())
-                widget->render(&painter, widget->pos(), QRegion(),
-                               QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
-    }
-    m_rendering = false;
-    applyShape(opaqueRegion(image));
+    applyShape(renderedShape(rect()));
 }

@@ -86,6 +86,7 @@ private:
     void scheduleShape();
     void refreshShape();
     void refreshShapeWherePainted();
+    QRegion renderedShape(const QRect &area);
     void applyShape(QRegion region);
     QRegion wholeShapes();
     void sendQueuedRequests();

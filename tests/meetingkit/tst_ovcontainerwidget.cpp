@@ -47,6 +47,26 @@ struct HostWindow : QWidget
     int toastNotices = 0;
 };
 
+// A translucent rounded strip, as a toast or a name strip paints itself.
+struct RoundedBadge : QWidget
+{
+    explicit RoundedBadge(QWidget *parent)
+        : QWidget(parent)
+    {
+        // Not the host window's red: the badge paints its own background.
+        setStyleSheet(QStringLiteral("background-color:transparent;"));
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 153));
+        painter.drawRoundedRect(QRectF(rect()), 6, 6);
+    }
+};
+
 QRect hostRectOnScreen(const HostWindow &window)
 {
     return QRect(window.host->mapToGlobal(QPoint(0, 0)), window.host->size());
@@ -87,6 +107,7 @@ private slots:
     void shapedContainerLeavesTheVideoVisible_data();
     void shapedContainerLeavesTheVideoVisible();
     void shapeFollowsAMoveInTheSamePass();
+    void roundedOverlayKeepsItsCorners();
     void translucentTextKeepsItsWholeRectangle();
     void anOverlayTakesThePointerWhileItFills_data();
     void anOverlayTakesThePointerWhileItFills();
@@ -302,6 +323,33 @@ void TestOvContainerWidget::shapeFollowsAMoveInTheSamePass()
     QVERIFY(container->mask().contains(QPoint(240, 115)));
     QVERIFY(!container->mask().contains(QPoint(40, 15)));
     QCOMPARE(container->mask(), QRegion(200, 100, 80, 30));
+}
+
+// A rounded overlay is cut to exactly what a render of it keeps, corners included, and keeps that shape
+// through a repaint and a move in the same pass, at any scale of the screen (its unit runs at 1.25 too).
+void TestOvContainerWidget::roundedOverlayKeepsItsCorners()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    auto *badge = new RoundedBadge(container);
+    badge->setGeometry(30, 40, 90, 24);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QImage alone(badge->size(), QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::transparent);
+    badge->render(&alone, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QRegion expected = OvContainerWidget::opaqueRegion(alone).translated(badge->pos());
+    QVERIFY(expected.contains(QPoint(75, 52)));
+    QVERIFY(!expected.contains(QPoint(30, 40))); // a corner
+    QVERIFY(expected != QRegion(badge->geometry()));
+    QTRY_COMPARE(container->mask(), expected);
+
+    badge->update();
+    QCoreApplication::sendPostedEvents(container, QEvent::UpdateRequest);
+    QCOMPARE(container->mask(), expected);
+    badge->move(200, 100);
+    QCoreApplication::sendPostedEvents(container, QEvent::UpdateRequest);
+    QCOMPARE(container->mask(), expected.translated(170, 60));
 }
 
 // Faint text on a faint background would be cut to a few pixels; a widget marked whole keeps its rectangle.
