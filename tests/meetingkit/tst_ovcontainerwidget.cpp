@@ -11,6 +11,7 @@
 #include <ovframelessdefs.h>
 #include <ovtoast.h>
 
+#include <QBackingStore>
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QLabel>
@@ -325,8 +326,9 @@ void TestOvContainerWidget::shapeFollowsAMoveInTheSamePass()
     QCOMPARE(container->mask(), QRegion(200, 100, 80, 30));
 }
 
-// A rounded overlay is cut to exactly what a render of it keeps, corners included, and keeps that shape
-// through a repaint and a move in the same pass, at any scale of the screen (its unit runs at 1.25 too).
+// A rounded overlay is cut to exactly its pixels as the window shows them, corners included, and keeps that
+// shape through a repaint and a move in the same pass, at any scale of the screen (its unit runs at 1.25
+// too); at one device pixel a widget pixel they are those of a render of it alone.
 void TestOvContainerWidget::roundedOverlayKeepsItsCorners()
 {
     windowSystem->setCompositing(false);
@@ -335,21 +337,31 @@ void TestOvContainerWidget::roundedOverlayKeepsItsCorners()
     badge->setGeometry(30, 40, 90, 24);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QImage alone(badge->size(), QImage::Format_ARGB32_Premultiplied);
-    alone.fill(Qt::transparent);
-    badge->render(&alone, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    const QRegion expected = OvContainerWidget::opaqueRegion(alone).translated(badge->pos());
-    QVERIFY(expected.contains(QPoint(75, 52)));
-    QVERIFY(!expected.contains(QPoint(30, 40))); // a corner
-    QVERIFY(expected != QRegion(badge->geometry()));
-    QTRY_COMPARE(container->mask(), expected);
+    QTRY_VERIFY(container->mask().contains(QPoint(75, 52)));
+    const auto shown = [container, badge] {
+        const auto *pixels = static_cast<const QImage *>(container->backingStore()->paintDevice());
+        return OvContainerWidget::opaqueRegion(*pixels, badge->geometry());
+    };
+    const auto cornersCut = [badge](const QRegion &shape) {
+        const QRect r = badge->geometry();
+        return shape.contains(r.center()) && !shape.contains(r.topLeft()) && !shape.contains(r.topRight()) &&
+               !shape.contains(r.bottomLeft()) && !shape.contains(r.bottomRight());
+    };
 
     badge->update();
     QCoreApplication::sendPostedEvents(container, QEvent::UpdateRequest);
-    QCOMPARE(container->mask(), expected);
+    QCOMPARE(container->mask(), shown());
+    QVERIFY(cornersCut(container->mask()));
+    if (qFuzzyCompare(container->devicePixelRatioF(), 1.0)) {
+        QImage alone(badge->size(), QImage::Format_ARGB32_Premultiplied);
+        alone.fill(Qt::transparent);
+        badge->render(&alone, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        QCOMPARE(container->mask(), OvContainerWidget::opaqueRegion(alone).translated(badge->pos()));
+    }
     badge->move(200, 100);
     QCoreApplication::sendPostedEvents(container, QEvent::UpdateRequest);
-    QCOMPARE(container->mask(), expected.translated(170, 60));
+    QCOMPARE(container->mask(), shown());
+    QVERIFY(cornersCut(container->mask()));
 }
 
 // Faint text on a faint background would be cut to a few pixels; a widget marked whole keeps its rectangle.
