@@ -24,8 +24,9 @@ SAMPLE_SECONDS = 10
 SETTLE_SECONDS = 5  # the grid's first layout, pictures and web pages of the join settle first
 # Half of the 7.5 % of a core a meeting of 25 took at a ratio of 1.0, for every ratio and size.
 TARGET_PERCENT = 3.75
-# From 3 to 1,000 participants the cost stays flat: the largest meeting costs at most this much more.
-FLAT_TARGET = 1.25
+# From 3 to 1,000 participants the cost stays flat: the largest meeting costs at most this many points of a
+# core more than the smallest (a ratio of two figures near 2 % would judge the samples' noise).
+FLAT_TARGET_POINTS = 1.0
 ENGINE_THREAD = "rooksdk-engine"
 TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -141,8 +142,8 @@ def main():
     if smallest != largest:
         for ratio in options.ratios:
             low, high = results[ratio, smallest][0], results[ratio, largest][0]
-            figure(f"client CPU {largest} / {smallest} participants, ratio {ratio:g}",
-                   high / low if low > 0 else float("inf"), "x", FLAT_TARGET)
+            figure(f"client CPU {largest} less {smallest} participants, ratio {ratio:g}", high - low, " points",
+                   FLAT_TARGET_POINTS)
 
 
 if __name__ == "__main__":
