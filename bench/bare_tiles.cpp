@@ -1,5 +1,6 @@
-// The baseline of the meeting CPU benchmark: a window of the given size holding a grid of native child
-// windows, as many as given, each with a label repainted once a second; shown until the process is ended.
+// The baseline of the meeting CPU benchmark: a window of the given size in device pixels holding a grid of
+// native child windows, as many as given, each with a label repainted once a second; shown until the process
+// is ended. It scales by the screen's dots per inch as the client does.
 
 #include <QApplication>
 #include <QGridLayout>
@@ -13,6 +14,8 @@
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     if (argc != 4)
         return 2;
@@ -21,7 +24,7 @@ int main(int argc, char *argv[])
     const int tiles = QString::fromLocal8Bit(argv[3]).toInt();
     const int columns = int(std::ceil(std::sqrt(double(tiles))));
     QWidget window;
-    window.resize(width, height);
+    window.resize(QSizeF(QSizeF(width, height) / app.devicePixelRatio()).toSize());
     auto *grid = new QGridLayout(&window);
     std::vector<QLabel *> labels;
     for (int i = 0; i < tiles; ++i) {

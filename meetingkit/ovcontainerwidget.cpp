@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVariant>
+#include <QtMath>
 
 namespace {
 const char kOverlayContainerTag[] = "(OvCW)";
@@ -28,8 +29,8 @@ QPoint globalTopLeft(const QWidget *widget)
     return widget->mapToGlobal(QPoint(0, 0));
 }
 
-// The window's own pixels as the last paint left them, when they can be read directly (device pixels equal
-// to widget pixels); null otherwise.
+// The window's own pixels as the last paint left them, at the screen's scale, when they can be read
+// directly; null otherwise.
 const QImage *paintedPixels(QWidget *window)
 {
     QBackingStore *store = window->backingStore();
@@ -37,7 +38,9 @@ const QImage *paintedPixels(QWidget *window)
     if (!device || device->devType() != QInternal::Image)
         return nullptr;
     const auto *image = static_cast<const QImage *>(device);
-    if (image->size() != window->size() || image->format() != QImage::Format_ARGB32_Premultiplied)
+    const QSize expected = (QSizeF(window->size()) * image->devicePixelRatio()).toSize();
+    if (qAbs(image->width() - expected.width()) > 1 || qAbs(image->height() - expected.height()) > 1 ||
+        image->format() != QImage::Format_ARGB32_Premultiplied)
         return nullptr;
     return image;
 }
@@ -606,27 +609,88 @@ QRegion OvContainerWidget::opaqueRegion(const QImage &image)
     return WindowSystem::opaqueRegion(image);
 }
 
-// Reads the painted pixels again only where the last paint touched them. Without direct access to them,
-// or before a first full shape, the whole shape is cut again on the timer.
+// At a fractional scale a widget pixel covers parts of several device pixels: the one at its centre stands
+// for it, as painting it again at one device pixel a widget pixel would cost as much as the paint itself.
+QRegion OvContainerWidget::opaqueRegion(const QImage &image, const QRect &area, const QPoint &deviceOrigin)
+{
+    const qreal ratio = image.devicePixelRatio();
+    // The widget pixels the image reaches into.
+    const QRect held(QPoint(qFloor(deviceOrigin.x() / ratio), qFloor(deviceOrigin.y() / ratio)),
+                     QPoint(qCeil((deviceOrigin.x() + image.width()) / ratio) - 1,
+                            qCeil((deviceOrigin.y() + image.height()) / ratio) - 1));
+    const QRect inside = area & held;
+    if (inside.isEmpty())
+        return QRegion();
+    if (qFuzzyCompare(ratio, 1.0)) {
+        // A view of the pixels, no copy.
+        const QPoint at = inside.topLeft() - deviceOrigin;
+        const QImage part(image.constScanLine(at.y()) + at.x() * 4, inside.width(), inside.height(),
+                          image.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+        return opaqueRegion(part).translated(inside.topLeft());
+    }
+    const auto device = [ratio](int widgetPixel, int origin, int size) {
+        return qBound(0, int((widgetPixel + 0.5) * ratio) - origin, size - 1);
+    };
+    QImage sampled(inside.size(), QImage::Format_ARGB32_Premultiplied);
+    QVector<int> columns(inside.width());
+    for (int x = 0; x < inside.width(); ++x)
+        columns[x] = device(inside.x() + x, deviceOrigin.x(), image.width());
+    for (int y = 0; y < inside.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(
+            image.constScanLine(device(inside.y() + y, deviceOrigin.y(), image.height())));
+        auto *to = reinterpret_cast<QRgb *>(sampled.scanLine(y));
+        for (int x = 0; x < inside.width(); ++x)
+            to[x] = from[columns[x]];
+    }
+    return opaqueRegion(sampled).translated(inside.topLeft());
+}
+
+// Reads the painted pixels again only where the last paint touched them, from the window's own pixels (or a
+// render of the overlays there where those cannot be read). Before a first full shape, the whole shape is
+// cut again on the timer.
 void OvContainerWidget::refreshShapeWherePainted()
 {
     if (m_shapeDirty.isEmpty())
         return;
     const QRegion dirty = m_shapeDirty & rect();
     m_shapeDirty = QRegion();
-    const QImage *pixels = paintedPixels(this);
-    if (!pixels || mask().isEmpty() || m_shapeTimer.isActive()) {
+    if (mask().isEmpty() || m_shapeTimer.isActive()) {
         scheduleShape();
         return;
     }
+    const QImage *pixels = paintedPixels(this);
     QRegion region = mask() - dirty;
-    for (const QRect &rect : dirty) {
-        // A view of the painted pixels, no copy.
-        const QImage part(pixels->constScanLine(rect.y()) + rect.x() * 4, rect.width(), rect.height(),
-                          pixels->bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
-        region += opaqueRegion(part).translated(rect.topLeft());
-    }
+    for (const QRect &rect : dirty)
+        region += pixels ? opaqueRegion(*pixels, rect) : renderedShape(rect);
     applyShape(region);
+}
+
+// The shape inside the area as the overlays paint it on the screen. The container's own render would be
+// clipped to its current mask; its children have none. The render starts on a whole device pixel of the
+// window, so the overlays' edges fall on the device pixels they fall on in the window.
+QRegion OvContainerWidget::renderedShape(const QRect &area)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QPoint origin(qFloor(area.x() * ratio), qFloor(area.y() * ratio));
+    const QPoint end(qCeil((area.right() + 1) * ratio), qCeil((area.bottom() + 1) * ratio));
+    QImage image(QSize(end.x() - origin.x(), end.y() - origin.y()), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    m_rendering = true;
+    {
+        QPainter painter(&image);
+        painter.translate(-QPointF(origin) / ratio);
+        for (QObject *child : children()) {
+            auto *widget = qobject_cast<QWidget *>(child);
+            if (!widget || widget->isWindow() || !widget->isVisible() || !widget->geometry().intersects(area))
+                continue;
+            const QRect source = area.translated(-widget->pos()) & widget->rect();
+            widget->render(&painter, widget->pos() + source.topLeft(), QRegion(source),
+                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+    }
+    m_rendering = false;
+    return opaqueRegion(image, area, origin);
 }
 
 // Asked after every paint: the widgets marked whole are looked for only when widgets came or went.
@@ -681,19 +745,5 @@ void OvContainerWidget::refreshShape()
     if (size().isEmpty())
         return;
     m_wholeWidgetsKnown = false;
-    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    m_rendering = true;
-    {
-        // The container's own render would be clipped to its current mask; its children have none.
-        QPainter painter(&image);
-        for (QObject *child : children()) {
-            auto *widget = qobject_cast<QWidget *>(child);
-            if (widget && !widget->isWindow() && widget->isVisible())
-                widget->render(&painter, widget->pos(), QRegion(),
-                               QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
-    }
-    m_rendering = false;
-    applyShape(opaqueRegion(image));
+    applyShape(renderedShape(rect()));
 }

@@ -56,6 +56,10 @@ public:
     static constexpr QEvent::Type ToastAboveEvent = QEvent::Type(2004);
     // The pixels of a premultiplied ARGB image that are at least half opaque, as an alpha mask keeps them.
     static QRegion opaqueRegion(const QImage &image);
+    // The widget pixels inside area that are at least half opaque, of a premultiplied ARGB image of the
+    // window's pixels at its device pixel ratio whose first pixel is the window's device pixel deviceOrigin.
+    static QRegion opaqueRegion(const QImage &image, const QRect &area,
+                                const QPoint &deviceOrigin = QPoint());
     // A widget with this property set to true belongs to the shape with its whole rectangle, its
     // translucent pixels included (text on a translucent background stays readable; an annotation overlay
     // sets it while its all but transparent fill takes the pointer).
@@ -86,6 +90,7 @@ private:
     void scheduleShape();
     void refreshShape();
     void refreshShapeWherePainted();
+    QRegion renderedShape(const QRect &area);
     void applyShape(QRegion region);
     QRegion wholeShapes();
     void sendQueuedRequests();

@@ -60,6 +60,9 @@ annotation_toolbar_save::annotation_toolbar_save(QWidget *parent)
     pathLayout->setObjectName(QStringLiteral("pathLayout"));
     pathLayout->setContentsMargins(0, 0, 0, 0);
     m_folderModel->setFilter(QDir::Dirs | QDir::NoDot | QDir::NoDotDot);
+    // Made at a meeting's start and kept hidden: watching the folders read meanwhile would read each again
+    // on every change inside it (a busy temporary folder, many times a second) for the whole meeting.
+    m_folderModel->setOption(QFileSystemModel::DontWatchForChanges);
     m_folderModel->setRootPath(QString());
     m_folderTree->setParent(path);
     m_folderTree->setObjectName(QStringLiteral("folderTree"));
@@ -125,7 +128,14 @@ void annotation_toolbar_save::openHomeFolder()
 void annotation_toolbar_save::showEvent(QShowEvent *event)
 {
     BaseFramelessWidget::showEvent(event);
+    m_folderModel->setOption(QFileSystemModel::DontWatchForChanges, false);
     openHomeFolder();
+}
+
+void annotation_toolbar_save::hideEvent(QHideEvent *event)
+{
+    BaseFramelessWidget::hideEvent(event);
+    m_folderModel->setOption(QFileSystemModel::DontWatchForChanges);
 }
 
 QString annotation_toolbar_save::folderNameFor(const QString &prefix, const QDateTime &at)

@@ -392,7 +392,10 @@ void TestMeetingSettings::popUpStandsOnTheOverlayAboveVideo()
     m_menu->popUp(anchor);
     QTRY_VERIFY(m_menu->isVisible());
     QCOMPARE(m_menu->parentWidget(), static_cast<QWidget *>(overlay));
-    QTRY_VERIFY(m_menu->property("paint_border_adjust_size").toBool());
+    // The overlay here is smaller than the window and the menu outside it, where nothing paints it: its
+    // first painting is asked for.
+    m_menu->grab();
+    QVERIFY(m_menu->property("paint_border_adjust_size").toBool());
     m_menu->hide();
     m_menu->popUp(anchor);
     QTRY_VERIFY(m_menu->isVisible());

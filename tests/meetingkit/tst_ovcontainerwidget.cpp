@@ -11,6 +11,7 @@
 #include <ovframelessdefs.h>
 #include <ovtoast.h>
 
+#include <QBackingStore>
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QLabel>
@@ -45,6 +46,26 @@ struct HostWindow : QWidget
 
     QWidget *host;
     int toastNotices = 0;
+};
+
+// A translucent rounded strip, as a toast or a name strip paints itself.
+struct RoundedBadge : QWidget
+{
+    explicit RoundedBadge(QWidget *parent)
+        : QWidget(parent)
+    {
+        // Not the host window's red: the badge paints its own background.
+        setStyleSheet(QStringLiteral("background-color:transparent;"));
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 153));
+        painter.drawRoundedRect(QRectF(rect()), 6, 6);
+    }
 };
 
 QRect hostRectOnScreen(const HostWindow &window)
@@ -87,6 +108,7 @@ private slots:
     void shapedContainerLeavesTheVideoVisible_data();
     void shapedContainerLeavesTheVideoVisible();
     void shapeFollowsAMoveInTheSamePass();
+    void roundedOverlayKeepsItsCorners();
     void translucentTextKeepsItsWholeRectangle();
     void anOverlayTakesThePointerWhileItFills_data();
     void anOverlayTakesThePointerWhileItFills();
@@ -302,6 +324,44 @@ void TestOvContainerWidget::shapeFollowsAMoveInTheSamePass()
     QVERIFY(container->mask().contains(QPoint(240, 115)));
     QVERIFY(!container->mask().contains(QPoint(40, 15)));
     QCOMPARE(container->mask(), QRegion(200, 100, 80, 30));
+}
+
+// A rounded overlay is cut to exactly its pixels as the window shows them, corners included, and keeps that
+// shape through a repaint and a move in the same pass, at any scale of the screen (its unit runs at 1.25
+// too); at one device pixel a widget pixel they are those of a render of it alone.
+void TestOvContainerWidget::roundedOverlayKeepsItsCorners()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    auto *badge = new RoundedBadge(container);
+    badge->setGeometry(30, 40, 90, 24);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->mask().contains(QPoint(75, 52)));
+    const auto shown = [container, badge] {
+        const auto *pixels = static_cast<const QImage *>(container->backingStore()->paintDevice());
+        return OvContainerWidget::opaqueRegion(*pixels, badge->geometry());
+    };
+    const auto cornersCut = [badge](const QRegion &shape) {
+        const QRect r = badge->geometry();
+        return shape.contains(r.center()) && !shape.contains(r.topLeft()) && !shape.contains(r.topRight()) &&
+               !shape.contains(r.bottomLeft()) && !shape.contains(r.bottomRight());
+    };
+
+    badge->update();
+    QCoreApplication::sendPostedEvents(container, QEvent::UpdateRequest);
+    QCOMPARE(container->mask(), shown());
+    QVERIFY(cornersCut(container->mask()));
+    if (qFuzzyCompare(container->devicePixelRatioF(), 1.0)) {
+        QImage alone(badge->size(), QImage::Format_ARGB32_Premultiplied);
+        alone.fill(Qt::transparent);
+        badge->render(&alone, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        QCOMPARE(container->mask(), OvContainerWidget::opaqueRegion(alone).translated(badge->pos()));
+    }
+    badge->move(200, 100);
+    QCoreApplication::sendPostedEvents(container, QEvent::UpdateRequest);
+    QCOMPARE(container->mask(), shown());
+    QVERIFY(cornersCut(container->mask()));
 }
 
 // Faint text on a faint background would be cut to a few pixels; a widget marked whole keeps its rectangle.
