@@ -25,6 +25,8 @@
 #include <uiconfig.h>
 #include <utils.h>
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QWindow>
 
@@ -49,6 +51,15 @@ std::unique_ptr<QWindow> probeQuickRenderer()
     logMessage("UI", 2, software ? "%s Using software rendering" : "%s Using OpenGL rendering", "main");
     logMessage("UI", 2, "%s QT_QUICK_BACKEND set to:%s", "main", qgetenv("QT_QUICK_BACKEND").constData());
     return window;
+}
+
+// Read by Qt's own PNG reader: an icon made from a file name asks every picture plugin whether it can read
+// the file, which loads them all (and their libraries) before the first window.
+QIcon pngIcon(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 // A later instance hands its link over before any GUI object exists: it needs no display connection, platform
@@ -119,9 +130,8 @@ int main(int argc, char *argv[])
     OvCloudConfigPresenter::instance()->requestCloudConfig(false, QString());
     QApplication::setApplicationName(appName);
     QApplication::setApplicationDisplayName(appName);
-    const QIcon windowIcon(isPrivateBuild() ? QStringLiteral(":/res/SettingsPage/tray_pri.png")
-                                            : QStringLiteral(":/res/SettingsPage/tray.png"));
-    QApplication::setWindowIcon(windowIcon);
+    QApplication::setWindowIcon(pngIcon(isPrivateBuild() ? QStringLiteral(":/res/SettingsPage/tray_pri.png")
+                                                         : QStringLiteral(":/res/SettingsPage/tray.png")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Any local process could attach to the pages through the debugging port: it opens only on request.
     if (qEnvironmentVariableIntValue("TAMARO_WEB_REMOTE_DEBUGGING") == 1)
