@@ -107,27 +107,35 @@ ResolvedSlot resolveSlot(const QMetaObject *metaObject, const QByteArray &eventN
 ResolvedSlot slotFor(const QMetaObject *metaObject, const QByteArray &eventName,
                      const QList<QSharedPointer<QVariant>> &arguments, int count)
 {
-    thread_local QHash<SlotKey, ResolvedSlot> cache;
-    // One publication reaches its subscribers one after the other, mostly of one class: the last answer
-    // is asked for first.
-    thread_local SlotKey lastKey{nullptr, QByteArray(), {}, -1};
-    thread_local ResolvedSlot lastSlot;
+    // One lookup of the thread's own state per delivery.
+    struct Cache
+    {
+        QHash<SlotKey, ResolvedSlot> resolved;
+        // One publication reaches its subscribers one after the other, mostly of one class: the last
+        // answer is asked for first.
+        SlotKey lastKey{nullptr, QByteArray(), {}, -1};
+        ResolvedSlot lastSlot;
+    };
+    thread_local Cache cache;
     std::array<int, kMaxArguments> types{};
     for (int i = 0; i < count; ++i)
         types[size_t(i)] = arguments.at(i)->userType();
-    if (lastKey.metaObject != metaObject || lastKey.count != count || lastKey.types != types ||
-        lastKey.eventName != eventName) {
+    // The copies of one publication share the name's bytes: the same bytes need no comparison.
+    const bool sameName =
+        cache.lastKey.eventName.constData() == eventName.constData() || cache.lastKey.eventName == eventName;
+    if (cache.lastKey.metaObject != metaObject || cache.lastKey.count != count ||
+        cache.lastKey.types != types || !sameName) {
         const SlotKey key{metaObject, eventName, types, count};
-        auto it = cache.constFind(key);
-        if (it == cache.constEnd())
-            it = cache.insert(key, resolveSlot(metaObject, eventName, arguments, count));
-        lastKey = key;
-        lastSlot = *it;
+        auto it = cache.resolved.constFind(key);
+        if (it == cache.resolved.constEnd())
+            it = cache.resolved.insert(key, resolveSlot(metaObject, eventName, arguments, count));
+        cache.lastKey = key;
+        cache.lastSlot = *it;
     }
-    if (lastSlot.index < 0)
+    if (cache.lastSlot.index < 0)
         logMessage("UI", 1, "QuickApplication: no method %s::%s", metaObject->className(),
-                   lastSlot.missingSignature.constData());
-    return lastSlot;
+                   cache.lastSlot.missingSignature.constData());
+    return cache.lastSlot;
 }
 } // namespace
 
