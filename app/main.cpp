@@ -31,6 +31,9 @@
 #include <QWindow>
 
 #include <memory>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 const char kStartRefusal[] = "请在岚桥启动视频会议";
@@ -61,6 +64,29 @@ QIcon pngIcon(const QString &path)
     reader.setAutoDetectImageFormat(false);
     return QIcon(QPixmap::fromImage(reader.read()));
 }
+
+// The start-up window's texts need the font configuration, whose files take longer to read than anything else
+// the window needs: they are read on a thread of their own while the application object, the engine and the
+// stores start, and the window waits for them.
+class FontConfigurationReader
+{
+public:
+    FontConfigurationReader()
+        : m_reader([] { FcInit(); })
+    {}
+    ~FontConfigurationReader() { wait(); }
+    FontConfigurationReader(const FontConfigurationReader &) = delete;
+    FontConfigurationReader &operator=(const FontConfigurationReader &) = delete;
+
+    void wait()
+    {
+        if (m_reader.joinable())
+            m_reader.join();
+    }
+
+private:
+    std::thread m_reader;
+};
 
 // A later instance hands its link over before any GUI object exists: it needs no display connection, platform
 // plugin or graphics driver, each of which would only delay the hand-over. Returns the exit code once another
@@ -108,6 +134,7 @@ int main(int argc, char *argv[])
     if (handedOver >= 0)
         return handedOver;
 
+    FontConfigurationReader fontConfiguration;
     OvApplication app(appName, argc, argv);
     // A later instance only hands its link over: the settings store, the renderer and the graphics
     // driver belong to the running instance, and every step here would delay the hand-over. This road is
@@ -147,6 +174,7 @@ int main(int argc, char *argv[])
 
     ApplicationLoginHandOver loginHandOver;
     OvLoginHandOver::install(&loginHandOver);
+    fontConfiguration.wait();
     {
         OvLogin login;
         login.setAutoDelete(false);
