@@ -25,10 +25,15 @@
 #include <uiconfig.h>
 #include <utils.h>
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QWindow>
 
 #include <memory>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 const char kStartRefusal[] = "请在岚桥启动视频会议";
@@ -50,6 +55,38 @@ std::unique_ptr<QWindow> probeQuickRenderer()
     logMessage("UI", 2, "%s QT_QUICK_BACKEND set to:%s", "main", qgetenv("QT_QUICK_BACKEND").constData());
     return window;
 }
+
+// Read by Qt's own PNG reader: an icon made from a file name asks every picture plugin whether it can read
+// the file, which loads them all (and their libraries) before the first window.
+QIcon pngIcon(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+// The start-up window's texts need the font configuration, whose files take longer to read than anything else
+// the window needs: they are read on a thread of their own while the application object, the engine and the
+// stores start, and the window waits for them.
+class FontConfigurationReader
+{
+public:
+    FontConfigurationReader()
+        : m_reader([] { FcInit(); })
+    {}
+    ~FontConfigurationReader() { wait(); }
+    FontConfigurationReader(const FontConfigurationReader &) = delete;
+    FontConfigurationReader &operator=(const FontConfigurationReader &) = delete;
+
+    void wait()
+    {
+        if (m_reader.joinable())
+            m_reader.join();
+    }
+
+private:
+    std::thread m_reader;
+};
 
 // A later instance hands its link over before any GUI object exists: it needs no display connection, platform
 // plugin or graphics driver, each of which would only delay the hand-over. Returns the exit code once another
@@ -97,6 +134,7 @@ int main(int argc, char *argv[])
     if (handedOver >= 0)
         return handedOver;
 
+    FontConfigurationReader fontConfiguration;
     OvApplication app(appName, argc, argv);
     // A later instance only hands its link over: the settings store, the renderer and the graphics
     // driver belong to the running instance, and every step here would delay the hand-over. This road is
@@ -119,9 +157,8 @@ int main(int argc, char *argv[])
     OvCloudConfigPresenter::instance()->requestCloudConfig(false, QString());
     QApplication::setApplicationName(appName);
     QApplication::setApplicationDisplayName(appName);
-    const QIcon windowIcon(isPrivateBuild() ? QStringLiteral(":/res/SettingsPage/tray_pri.png")
-                                            : QStringLiteral(":/res/SettingsPage/tray.png"));
-    QApplication::setWindowIcon(windowIcon);
+    QApplication::setWindowIcon(pngIcon(isPrivateBuild() ? QStringLiteral(":/res/SettingsPage/tray_pri.png")
+                                                         : QStringLiteral(":/res/SettingsPage/tray.png")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Any local process could attach to the pages through the debugging port: it opens only on request.
     if (qEnvironmentVariableIntValue("TAMARO_WEB_REMOTE_DEBUGGING") == 1)
@@ -137,6 +174,7 @@ int main(int argc, char *argv[])
 
     ApplicationLoginHandOver loginHandOver;
     OvLoginHandOver::install(&loginHandOver);
+    fontConfiguration.wait();
     {
         OvLogin login;
         login.setAutoDelete(false);

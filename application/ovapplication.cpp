@@ -9,6 +9,7 @@
 #include <cachekeys.h>
 #include <edition.h>
 #include <exceptionmanager.h>
+#include <firstwindowshown.h>
 #include <logging.h>
 #include <ovavatarcache.h>
 #include <ovawakeevent.h>
@@ -120,7 +121,8 @@ void OvApplication::startFirstInstance()
     adaptor->log(QStringLiteral("app language -> init:%1").arg(language));
     adaptor->updateLocale(language);
 
-    setSystemRequiredFlag(OvSystemInfo::SystemRequired, true);
+    // The keep-awake lock asks the desktop's buses: no start-up window waits for them.
+    FirstWindowShown::then(this, [this] { setSystemRequiredFlag(OvSystemInfo::SystemRequired, true); });
     updateAppFont();
     updateBaseStyle();
 }

@@ -7,6 +7,7 @@
 #include <cachekeys.h>
 #include <cloudconfigaccess.h>
 #include <edition.h>
+#include <firstwindowshown.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovdialog.h>
@@ -50,7 +51,10 @@ OvApplicationObserver::OvApplicationObserver()
             &OvApplicationObserver::appStateDidChanged);
     languages = defaultLanguage();
     setSupportedAppLanguages(supportedLanguages());
-    setupTrayIcon();
+    setupTrayMenu();
+    // The tray asks the session bus for the desktop's tray and loads the picture plugins: no start-up window
+    // waits for it.
+    FirstWindowShown::then(this, [this] { showTrayIcon(); });
 
     QString requested = QLocale::system().name();
     const QSettings settings(languageSettingsPath(), QSettings::NativeFormat);
@@ -107,16 +111,8 @@ QMap<QString, QString> OvApplicationObserver::supportedLanguages() const
     return result;
 }
 
-void OvApplicationObserver::setupTrayIcon()
+void OvApplicationObserver::setupTrayMenu()
 {
-    trayIcon = new QSystemTrayIcon(this);
-    trayIcon->setToolTip(cloudConfigValue(QStringLiteral("appNameEn")));
-    trayIcon->setIcon(QIcon(trayIconPath()));
-    connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason != QSystemTrayIcon::Context)
-            emit onActivate();
-    });
-
     const bool accelerated = OvCache::instance()->getBool(cacheKeyHardwareAcceleration(), true);
     hardwareAccelerationAction = new QAction(accelerated ? tr("关闭硬件加速") : tr("开启硬件加速"), this);
     connect(hardwareAccelerationAction, &QAction::triggered, this,
@@ -135,7 +131,17 @@ void OvApplicationObserver::setupTrayIcon()
     quitAction = new QAction(tr("退出"), this);
     connect(quitAction, &QAction::triggered, this, &OvApplicationObserver::quit);
     trayMenu.addAction(quitAction);
+}
 
+void OvApplicationObserver::showTrayIcon()
+{
+    trayIcon = new QSystemTrayIcon(this);
+    trayIcon->setToolTip(cloudConfigValue(trayNameKey));
+    trayIcon->setIcon(QIcon(trayIconPath()));
+    connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason != QSystemTrayIcon::Context)
+            emit onActivate();
+    });
     trayIcon->setContextMenu(&trayMenu);
     trayIcon->show();
 }
@@ -164,27 +170,30 @@ QString OvApplicationObserver::getQmFile(const QString &language, bool /*fromUse
             code = entry.locale.name();
     }
     emit onLanguageChanged(code);
+    // Written only when it changes: every start would otherwise rewrite the file before its first window.
     QSettings settings(languageSettingsPath(), QSettings::NativeFormat);
-    settings.setValue(kLanguageKey, code);
+    if (settings.value(kLanguageKey).toString() != code)
+        settings.setValue(kLanguageKey, code);
     refreshTrayIcon(code);
     return QStringLiteral(":/translations/") + code;
 }
 
 void OvApplicationObserver::refreshTrayIcon(const QString &code)
 {
-    QString nameKey;
     if (code == QLatin1String("en_US")) {
         quitAction->setText(QStringLiteral("Exit"));
         minimizeAction->setText(QStringLiteral("Min"));
-        nameKey = QStringLiteral("appNameEn");
+        trayNameKey = QStringLiteral("appNameEn");
     } else if (code == QLatin1String("zh_TW") || code == QLatin1String("zh_CN")) {
         quitAction->setText(QStringLiteral("退出"));
         minimizeAction->setText(QStringLiteral("最小化"));
-        nameKey = code == QLatin1String("zh_TW") ? QStringLiteral("appNameTw") : QStringLiteral("appNameCn");
+        trayNameKey =
+            code == QLatin1String("zh_TW") ? QStringLiteral("appNameTw") : QStringLiteral("appNameCn");
     } else {
         return;
     }
-    trayIcon->setToolTip(cloudConfigValue(nameKey));
+    if (trayIcon)
+        trayIcon->setToolTip(cloudConfigValue(trayNameKey));
 }
 
 void OvApplicationObserver::appStateDidChanged(Qt::ApplicationState state)
@@ -195,7 +204,8 @@ void OvApplicationObserver::appStateDidChanged(Qt::ApplicationState state)
 void OvApplicationObserver::quit()
 {
     emit onQuit();
-    trayIcon->hide();
+    if (trayIcon)
+        trayIcon->hide();
     QCoreApplication::quit();
 }
 

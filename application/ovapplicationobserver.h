@@ -16,8 +16,8 @@ struct OvLang
     QString keys; // further names of the language, separated by ";"
 };
 
-// The application's companion: tray icon and menu, interface language and its translator, the
-// hardware-acceleration switch, an application-wide event filter and the orderly quit.
+// The application's companion: tray icon (shown once the first window is) and menu, interface language and
+// its translator, the hardware-acceleration switch, an application-wide event filter and the orderly quit.
 class OvApplicationObserver : public QObject
 {
     Q_OBJECT
@@ -47,12 +47,15 @@ private:
     void setUpNewTranslator(const QString &language, bool fromUser);
     QString getQmFile(const QString &language, bool fromUser);
     void refreshTrayIcon(const QString &code);
-    void setupTrayIcon();
+    void setupTrayMenu();
+    void showTrayIcon();
     void showHardwareAccelerationDialog();
     static QMap<QString, OvLang> defaultLanguage();
 
     Qt::ApplicationState appState = Qt::ApplicationActive;
     QSystemTrayIcon *trayIcon = nullptr;
+    // The cloud configuration's name of the client in the interface language, the tray's tool tip.
+    QString trayNameKey = QStringLiteral("appNameEn");
     QAction *minimizeAction = nullptr;
     QAction *quitAction = nullptr;
     QAction *hardwareAccelerationAction = nullptr;

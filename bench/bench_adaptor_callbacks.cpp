@@ -19,12 +19,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kMembers = 1000;
 constexpr int kStreams = 25;
-constexpr int kRounds = 5;
+constexpr int kRounds = 11;
 
 RookSDK::OvString text(const QByteArray &value)
 {
@@ -136,15 +137,23 @@ template <typename Record> double copyNanoseconds(const Record &record, int copi
 
 void report(const char *what, const std::function<double()> &delivered, const std::function<double()> &copied)
 {
-    // Best of several rounds, alternating, so that both see the same machine.
-    double best = 1e300;
-    double bestCopy = 1e300;
+    // Rounds alternate, so that both see the same machine; the verdict is the median of the rounds' ratios.
+    std::vector<double> ratios;
+    std::vector<double> deliveredTimes;
+    std::vector<double> copyTimes;
     for (int round = 0; round < kRounds; ++round) {
-        bestCopy = std::min(bestCopy, copied());
-        best = std::min(best, delivered());
+        copyTimes.push_back(copied());
+        deliveredTimes.push_back(delivered());
+        ratios.push_back(deliveredTimes.back() / copyTimes.back());
     }
-    std::printf("%-34s %9.1f us per callback, plain copy %9.1f us\n", what, best / 1000, bestCopy / 1000);
-    benchverdict::atMost((std::string(what) + " / plain copy").c_str(), best / bestCopy, 3);
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("%-34s %9.1f us per callback, plain copy %9.1f us, rounds from %.2fx to %.2fx\n", what,
+                median(deliveredTimes) / 1000, median(copyTimes) / 1000, ratios.front(), ratios.back());
+    benchverdict::atMost((std::string(what) + " / plain copy").c_str(), median(ratios), 1.5);
 }
 
 } // namespace
@@ -167,7 +176,7 @@ int main(int argc, char *argv[])
 
     constexpr int rosterCallbacks = 300;
     constexpr int streamCallbacks = 20000;
-    std::printf("from an engine thread to a receiver on the GUI thread, best of %d rounds\n", kRounds);
+    std::printf("from an engine thread to a receiver on the GUI thread, medians of %d rounds\n", kRounds);
     report(
         "participant list, 1,000 members",
         [&] {

@@ -23,7 +23,7 @@
 namespace {
 constexpr int kReceivers = 8;
 constexpr int kPublications = 20000;
-constexpr int kRounds = 9;
+constexpr int kRounds = 25;
 constexpr int kBenchType = QEvent::User + 321;
 
 long g_delivered = 0;

@@ -17,14 +17,19 @@ Q_LOGGING_CATEGORY(lcQuickBus, "tamaro.quickbus", QtWarningMsg)
 
 namespace {
 constexpr int kMaxArguments = 10;
-using SubscriberMap = QMap<QByteArray, QMap<int, QObject *>>;
+// The subscribers of one name, in delivery order: the ordered levels, then subscription order, then the
+// late levels. One lookup of the name per publication finds all three.
+struct Subscribers
+{
+    QMap<int, QObject *> ordered;   // levels 0 to 99
+    QMap<int, QObject *> unordered; // levels below 0, by sequence number
+    QMap<int, QObject *> late;      // levels above 99
+};
 
 struct BusState
 {
     QReadWriteLock lock;
-    SubscriberMap ordered;   // levels 0 to 99
-    SubscriberMap unordered; // levels below 0, by sequence number
-    SubscriberMap late;      // levels above 99
+    QHash<QByteArray, Subscribers> byName;
     // Subscribers forgotten by themselves when destroyed without unsubscribing.
     QHash<QObject *, QMetaObject::Connection> watched;
 };
@@ -35,15 +40,13 @@ BusState &state()
     return busState;
 }
 
-void removeSubscriber(SubscriberMap &map, QObject *subscriber)
+void removeSubscriber(QMap<int, QObject *> &entries, QObject *subscriber)
 {
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        for (auto entry = it->begin(); entry != it->end();) {
-            if (entry.value() == subscriber)
-                entry = it->erase(entry);
-            else
-                ++entry;
-        }
+    for (auto entry = entries.begin(); entry != entries.end();) {
+        if (entry.value() == subscriber)
+            entry = entries.erase(entry);
+        else
+            ++entry;
     }
 }
 
@@ -107,27 +110,35 @@ ResolvedSlot resolveSlot(const QMetaObject *metaObject, const QByteArray &eventN
 ResolvedSlot slotFor(const QMetaObject *metaObject, const QByteArray &eventName,
                      const QList<QSharedPointer<QVariant>> &arguments, int count)
 {
-    thread_local QHash<SlotKey, ResolvedSlot> cache;
-    // One publication reaches its subscribers one after the other, mostly of one class: the last answer
-    // is asked for first.
-    thread_local SlotKey lastKey{nullptr, QByteArray(), {}, -1};
-    thread_local ResolvedSlot lastSlot;
+    // One lookup of the thread's own state per delivery.
+    struct Cache
+    {
+        QHash<SlotKey, ResolvedSlot> resolved;
+        // One publication reaches its subscribers one after the other, mostly of one class: the last
+        // answer is asked for first.
+        SlotKey lastKey{nullptr, QByteArray(), {}, -1};
+        ResolvedSlot lastSlot;
+    };
+    thread_local Cache cache;
     std::array<int, kMaxArguments> types{};
     for (int i = 0; i < count; ++i)
         types[size_t(i)] = arguments.at(i)->userType();
-    if (lastKey.metaObject != metaObject || lastKey.count != count || lastKey.types != types ||
-        lastKey.eventName != eventName) {
+    // The copies of one publication share the name's bytes: the same bytes need no comparison.
+    const bool sameName =
+        cache.lastKey.eventName.constData() == eventName.constData() || cache.lastKey.eventName == eventName;
+    if (cache.lastKey.metaObject != metaObject || cache.lastKey.count != count ||
+        cache.lastKey.types != types || !sameName) {
         const SlotKey key{metaObject, eventName, types, count};
-        auto it = cache.constFind(key);
-        if (it == cache.constEnd())
-            it = cache.insert(key, resolveSlot(metaObject, eventName, arguments, count));
-        lastKey = key;
-        lastSlot = *it;
+        auto it = cache.resolved.constFind(key);
+        if (it == cache.resolved.constEnd())
+            it = cache.resolved.insert(key, resolveSlot(metaObject, eventName, arguments, count));
+        cache.lastKey = key;
+        cache.lastSlot = *it;
     }
-    if (lastSlot.index < 0)
+    if (cache.lastSlot.index < 0)
         logMessage("UI", 1, "QuickApplication: no method %s::%s", metaObject->className(),
-                   lastSlot.missingSignature.constData());
-    return lastSlot;
+                   cache.lastSlot.missingSignature.constData());
+    return cache.lastSlot;
 }
 } // namespace
 
@@ -146,23 +157,11 @@ void QuickApplication::publish(const QByteArray &eventName, int connectionType,
 {
     BusState &bus = state();
     QReadLocker locker(&bus.lock);
-    const QMap<int, QObject *> *groups[] = {nullptr, nullptr, nullptr};
-    bool known = false;
-    int g = 0;
-    for (const SubscriberMap *map : {&bus.ordered, &bus.unordered, &bus.late}) {
-        const auto it = map->constFind(eventName);
-        if (it != map->constEnd()) {
-            groups[g] = &*it;
-            known = true;
-        }
-        ++g;
-    }
-    if (!known)
+    const auto found = bus.byName.constFind(eventName);
+    if (found == bus.byName.constEnd())
         return;
 
-    for (const QMap<int, QObject *> *group : groups) {
-        if (!group)
-            continue;
+    for (const QMap<int, QObject *> *group : {&found->ordered, &found->unordered, &found->late}) {
         for (QObject *subscriber : *group) {
             if (!subscriber) {
                 qCDebug(lcQuickBus) << "---------------";
@@ -188,14 +187,15 @@ bool QuickApplication::subscibeEvent(QObject *subscriber, const QByteArray &even
     if (subscriber && !bus.watched.contains(subscriber))
         bus.watched.insert(subscriber, QObject::connect(subscriber, &QObject::destroyed,
                                                         [](QObject *gone) { UnsubscribeEvent(gone); }));
+    Subscribers &subscribers = bus.byName[eventName];
     if (level < 0) {
-        QMap<int, QObject *> &entries = bus.unordered[eventName];
+        QMap<int, QObject *> &entries = subscribers.unordered;
         const int sequence = entries.isEmpty() ? 0 : entries.lastKey() + 1;
         entries.insert(sequence, subscriber);
     } else if (level <= 99) {
-        bus.ordered[eventName].insert(level, subscriber);
+        subscribers.ordered.insert(level, subscriber);
     } else {
-        bus.late[eventName].insert(level, subscriber);
+        subscribers.late.insert(level, subscriber);
     }
     return true;
 }
@@ -205,9 +205,11 @@ bool QuickApplication::UnsubscribeEvent(QObject *subscriber)
     BusState &bus = state();
     QWriteLocker locker(&bus.lock);
     qCDebug(lcQuickBus) << "unsubscribe" << subscriber;
-    removeSubscriber(bus.ordered, subscriber);
-    removeSubscriber(bus.unordered, subscriber);
-    removeSubscriber(bus.late, subscriber);
+    for (Subscribers &subscribers : bus.byName) {
+        removeSubscriber(subscribers.ordered, subscriber);
+        removeSubscriber(subscribers.unordered, subscriber);
+        removeSubscriber(subscribers.late, subscriber);
+    }
     QObject::disconnect(bus.watched.take(subscriber));
     return true;
 }

@@ -14,7 +14,7 @@ class QuickEvent : public QEvent
 public:
     explicit QuickEvent(QEvent::Type type);
 
-    QByteArray eventName() const { return m_eventName; }
+    const QByteArray &eventName() const { return m_eventName; }
     const QList<QSharedPointer<QVariant>> &arguments() const { return m_arguments; }
     void setEventName(const QByteArray &name) { m_eventName = name; }
     void setArguments(const QList<QSharedPointer<QVariant>> &arguments) { m_arguments = arguments; }

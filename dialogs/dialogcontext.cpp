@@ -11,6 +11,7 @@
 
 #include <edition.h>
 #include <engineconnect.h>
+#include <firstwindowshown.h>
 #include <logging.h>
 #include <modalrun.h>
 #include <ovcloudconfigpresenter.h>
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -92,6 +94,7 @@ DialogContext::~DialogContext()
 void DialogContext::init()
 {
     mustBeOnGuiThread("DialogContext::init");
+    m_initialised = true;
     qRegisterMetaType<RookSDK::OvUpgradeCheckResult>("OvUpgradeCheckResult");
     connectEngine(m_adaptor, &RookSdkAdaptor::sigUpgradeCheckResult, this,
                   &DialogContext::onUpgradeCheckResult);
@@ -99,6 +102,19 @@ void DialogContext::init()
                   &DialogContext::onDownloadPercent);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigUpgradeDownloadResult, this,
                   &DialogContext::onUpgradeDownloadResult);
+    // The dialogs are built once the first window is shown (no start-up window shows them), or when first
+    // needed if that comes sooner.
+    FirstWindowShown::then(this, [this] { createDialogs(); });
+    if (m_networkDetector)
+        connect(m_networkDetector, &OvNetworkDetector::sigNetworkStateChanged, this,
+                &DialogContext::onNetWorkStateChanged);
+}
+
+void DialogContext::createDialogs()
+{
+    // A context that was never initialised keeps without dialogs.
+    if (!m_initialised || std::exchange(m_dialogsCreated, true))
+        return;
     createUpgradeDialog();
     auto *about = new AboutDialog;
     m_aboutDialog = about;
@@ -114,9 +130,6 @@ void DialogContext::init()
     connect(prompt, &upgrade_detail_dialog::sgCloseClickAction, prompt, &QWidget::close);
     connect(prompt, &upgrade_detail_dialog::sgLaterClickAction, this,
             [this](UpgradeDialogType type) { onDetailUpgradeLaterClicked(type, false); });
-    if (m_networkDetector)
-        connect(m_networkDetector, &OvNetworkDetector::sigNetworkStateChanged, this,
-                &DialogContext::onNetWorkStateChanged);
 }
 
 void DialogContext::createUpgradeDialog()
@@ -149,23 +162,27 @@ void DialogContext::close()
     }
 }
 
-UpgradeDialog *DialogContext::upgradeDialog() const
+UpgradeDialog *DialogContext::upgradeDialog()
 {
+    createDialogs();
     return m_upgradeDialog;
 }
 
-upgrade_detail_dialog *DialogContext::detailDialog() const
+upgrade_detail_dialog *DialogContext::detailDialog()
 {
+    createDialogs();
     return m_detailDialog;
 }
 
-AboutDialog *DialogContext::aboutDialog() const
+AboutDialog *DialogContext::aboutDialog()
 {
+    createDialogs();
     return m_aboutDialog;
 }
 
-CoChairDialog *DialogContext::coChairDialog() const
+CoChairDialog *DialogContext::coChairDialog()
 {
+    createDialogs();
     return m_coChairDialog;
 }
 
@@ -232,6 +249,7 @@ bool DialogContext::checkFailed(const RookSDK::OvUpgradeCheckResult &result)
 
 void DialogContext::onUpgradeCheckResult(const RookSDK::OvUpgradeCheckResult &result)
 {
+    createDialogs();
     const bool asked = m_checkType == UpgradeCheckFromAboutDialog || m_checkType == UpgradeCheckFromManual;
     const bool failed = checkFailed(result);
     if (failed && result.code == 0)
@@ -338,6 +356,7 @@ void DialogContext::showUpgradeDialog()
 
 void DialogContext::showForcedPrompt()
 {
+    createDialogs();
     login_upgrade_manager::instance()->setForcePending(true);
     logMessage("UI", 2, "Upgrade: %s enter upgrade dialog 01", "DialogContext::_actionAfterCheckResult");
     m_needUpgrade = true;
@@ -351,6 +370,7 @@ void DialogContext::showForcedPrompt()
 
 void DialogContext::execUpgradeDetailDialog()
 {
+    createDialogs();
     mustBeOnGuiThread("DialogContext::execUpgradeDetailDialog");
     if (!m_detailDialog)
         return;
@@ -485,6 +505,7 @@ void DialogContext::onUpgradeDownloadAction()
 
 void DialogContext::onDownloadPercent(double percent)
 {
+    createDialogs();
     m_isDownloading = true;
     const double clamped = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) : 0.0;
     if (std::fabs(clamped - m_lastLoggedPercent) >= 5.0) {
@@ -496,6 +517,7 @@ void DialogContext::onDownloadPercent(double percent)
 
 void DialogContext::onUpgradeDownloadResult(int code, const QString &body)
 {
+    createDialogs();
     const char *where = "DialogContext::onUpgradeDownloadResult";
     logMessage("UI", 2, "Upgrade: %s code:%d body:%s", where, code, qPrintable(body));
     m_isDownloading = false;
@@ -723,6 +745,7 @@ void DialogContext::onDetailUpgradeLaterClicked(int type, bool close)
 
 void DialogContext::onAboutExec()
 {
+    createDialogs();
     mustBeOnGuiThread("DialogContext::onAboutExec");
     if (!m_aboutDialog)
         return;
@@ -734,6 +757,7 @@ void DialogContext::onAboutExec()
 
 void DialogContext::rejectCoChairDialog()
 {
+    createDialogs();
     if (m_coChairDialog)
         m_coChairDialog->reject();
 }

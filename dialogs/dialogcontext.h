@@ -69,10 +69,10 @@ public:
     // The forced prompt closed without the update: says why the client ends, then ends it.
     void quitForcedUpgrade();
 
-    UpgradeDialog *upgradeDialog() const;
-    upgrade_detail_dialog *detailDialog() const;
-    AboutDialog *aboutDialog() const;
-    CoChairDialog *coChairDialog() const;
+    UpgradeDialog *upgradeDialog();
+    upgrade_detail_dialog *detailDialog();
+    AboutDialog *aboutDialog();
+    CoChairDialog *coChairDialog();
     // How long a forced prompt waits after the meeting window closed.
     void setHoldDelay(int ms) { m_holdDelayMs = ms; }
     void setQuitAction(std::function<void()> quit) { m_quit = std::move(quit); }
@@ -109,6 +109,7 @@ private:
     void showForcedPrompt();
     // Shows the status dialog without blocking.
     void showUpgradeDialog();
+    void createDialogs();
     void createUpgradeDialog();
     void connectUpgradeDialog();
     // The offered package's path in the "app" folder, or empty (logged) when it may not be touched.
@@ -150,6 +151,8 @@ private:
     QPointer<upgrade_detail_dialog> m_detailDialog;
     QPointer<AboutDialog> m_aboutDialog;
     QPointer<CoChairDialog> m_coChairDialog;
+    bool m_initialised = false;
+    bool m_dialogsCreated = false;
     QFutureWatcher<bool> m_tipWatcher;
     QList<QMetaObject::Connection> m_upgradeDialogConnections;
 };

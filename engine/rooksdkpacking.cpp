@@ -1,7 +1,9 @@
 #include "rooksdkpacking.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <type_traits>
 
 // The packing names every field; a record that grows needs its new fields packed too.
@@ -14,26 +16,50 @@ namespace RookSdkPacking {
 
 namespace {
 
+// Writes through a pointer into a buffer it grows itself: appending to the byte array field by field spends
+// more on the array's checks than on the bytes.
 class Writer
 {
 public:
-    explicit Writer(int expectedSize) { m_bytes.reserve(expectedSize); }
+    explicit Writer(int expectedSize)
+        : m_bytes(std::max(expectedSize, 16), Qt::Uninitialized)
+        , m_data(m_bytes.data())
+        , m_capacity(std::size_t(m_bytes.size()))
+    {}
 
     template <typename T> void put(T value)
     {
         static_assert(std::is_trivially_copyable<T>::value, "plain values only");
-        m_bytes.append(reinterpret_cast<const char *>(&value), int(sizeof(T)));
+        write(&value, sizeof(T));
     }
     void put(const RookSDK::OvString &text)
     {
         const auto size = std::int32_t(text.size());
         put(size);
-        m_bytes.append(text.c_str(), size);
+        write(text.c_str(), std::size_t(size));
     }
-    QByteArray bytes() const { return m_bytes; }
+    QByteArray bytes()
+    {
+        m_bytes.resize(int(m_size));
+        return m_bytes;
+    }
 
 private:
+    void write(const void *bytes, std::size_t size)
+    {
+        if (m_size + size > m_capacity) {
+            m_capacity = std::max(m_capacity * 2, m_size + size);
+            m_bytes.resize(int(m_capacity));
+            m_data = m_bytes.data();
+        }
+        std::memcpy(m_data + m_size, bytes, size);
+        m_size += size;
+    }
+
     QByteArray m_bytes;
+    char *m_data;
+    std::size_t m_size = 0;
+    std::size_t m_capacity;
 };
 
 // Reads what Writer wrote, in the same order; a buffer that ends early reads as zeros and empty texts.
@@ -63,14 +89,40 @@ public:
         get(byte);
         value = byte != 0;
     }
+    // The field's value, for records built whole (a braced list runs its initialisers in order).
+    template <typename Record, typename T> T field(T Record::*)
+    {
+        T value;
+        get(value);
+        return value;
+    }
+    RookSDK::OvString field(RookSDK::OvString RookSDK::OvVideoStreamInfo::*)
+    {
+        const std::int32_t size = textSize();
+        RookSDK::OvString text(m_at, std::size_t(size));
+        m_at += size;
+        return text;
+    }
     void get(RookSDK::OvString &text)
+    {
+        const std::int32_t size = textSize();
+        // Into the text's own buffer: a fresh record's texts hold a buffer of one byte each, which realloc
+        // mostly grows in place, where assigning a new text would allocate once more and free that buffer.
+        auto *bytes = static_cast<char *>(std::realloc(text.data, std::size_t(size) + 1));
+        if (!bytes)
+            throw std::bad_alloc();
+        std::memcpy(bytes, m_at, std::size_t(size));
+        bytes[size] = '\0';
+        text.data = bytes;
+        text.length = size;
+        m_at += size;
+    }
+    // The next text's length, cut to what the buffer holds.
+    std::int32_t textSize()
     {
         std::int32_t size = 0;
         get(size);
-        if (size < 0 || m_end - m_at < size)
-            size = std::int32_t(m_end - m_at);
-        text = RookSDK::OvString(m_at, std::size_t(size));
-        m_at += size;
+        return size < 0 || m_end - m_at < size ? std::int32_t(m_end - m_at) : size;
     }
     // A count no longer than the items the rest of the buffer can hold, each at least itemBytes long: a
     // damaged count would otherwise allocate billions of records.
@@ -181,39 +233,41 @@ void put(Writer &out, const RookSDK::OvVideoStreamInfo &stream)
     out.put(stream.text8);
 }
 
-void get(Reader &in, RookSDK::OvVideoStreamInfo &stream)
+// Each text is made once, with its bytes, instead of over the empty text a fresh record holds.
+RookSDK::OvVideoStreamInfo readStream(Reader &in)
 {
-    in.get(stream.stateReason);
-    in.get(stream.videoState);
-    in.get(stream.dataSourceId);
-    in.get(stream.displayName);
-    in.get(stream.text3);
-    in.get(stream.text4);
-    in.get(stream.callUri);
-    in.get(stream.text6);
-    in.get(stream.renderTargetId);
-    in.get(stream.audioMuted);
-    in.get(stream.isContent);
-    in.get(stream.isActiveSpeaker);
-    in.get(stream.value68);
-    in.get(stream.renderId);
-    in.get(stream.value76);
-    in.get(stream.videoWidth);
-    in.get(stream.videoHeight);
-    in.get(stream.contentWidth);
-    in.get(stream.contentHeight);
-    in.get(stream.x);
-    in.get(stream.y);
-    in.get(stream.value104);
-    in.get(stream.width);
-    in.get(stream.height);
-    in.get(stream.flags);
-    in.get(stream.value124);
-    in.get(stream.borderMask);
-    in.get(stream.value132);
-    in.get(stream.positionIndex);
-    in.get(stream.streamType);
-    in.get(stream.text8);
+    using S = RookSDK::OvVideoStreamInfo;
+    return S{in.field(&S::stateReason),
+             in.field(&S::videoState),
+             in.field(&S::dataSourceId),
+             in.field(&S::displayName),
+             in.field(&S::text3),
+             in.field(&S::text4),
+             in.field(&S::callUri),
+             in.field(&S::text6),
+             in.field(&S::renderTargetId),
+             in.field(&S::audioMuted),
+             in.field(&S::isContent),
+             in.field(&S::isActiveSpeaker),
+             in.field(&S::value68),
+             in.field(&S::renderId),
+             in.field(&S::value76),
+             in.field(&S::videoWidth),
+             in.field(&S::videoHeight),
+             in.field(&S::contentWidth),
+             in.field(&S::contentHeight),
+             in.field(&S::x),
+             in.field(&S::y),
+             in.field(&S::value104),
+             in.field(&S::width),
+             in.field(&S::height),
+             in.field(&S::flags),
+             in.field(&S::value124),
+             in.field(&S::borderMask),
+             in.field(&S::value132),
+             in.field(&S::positionIndex),
+             in.field(&S::streamType),
+             in.field(&S::text8)};
 }
 
 } // namespace
@@ -253,9 +307,11 @@ QByteArray pack(const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> &streams)
 std::vector<RookSDK::OvVideoStreamInfo> unpackStreams(const QByteArray &packed)
 {
     Reader in(packed);
-    std::vector<RookSDK::OvVideoStreamInfo> streams(std::size_t(in.count(kPackedStreamBytes)));
-    for (RookSDK::OvVideoStreamInfo &stream : streams)
-        get(in, stream);
+    const int count = in.count(kPackedStreamBytes);
+    std::vector<RookSDK::OvVideoStreamInfo> streams;
+    streams.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        streams.push_back(readStream(in));
     return streams;
 }
 

@@ -405,7 +405,7 @@ void MeetingCallRoad::handleConfMember()
         m_host->callGrid()->setPageCount(conf.pageCount);
     }
     m_host->callWaitingRoomCount(conf.info.holdCount);
-    playJoinSoundIfDue(conf.info.joinedMembers.entries.size());
+    playJoinSoundIfDue(conf.joinedMemberCount);
     const int participants = conf.info.totalEpCount;
     if (participants >= 1 && participants <= 10000)
         m_host->callLayoutEvent(0);

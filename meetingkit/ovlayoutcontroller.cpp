@@ -354,7 +354,7 @@ void OvLayoutController::appendLayoutRequest(QVector<RookSDK::OvUnityLayoutReque
     if (!m_controller || m_controller->testWindowState(kStateMinimized))
         return;
     const OvMeetingDataProvider *data = m_controller->dataProvider();
-    const OvConfPart conf = data->callInfo().conf;
+    const OvConfPart &conf = data->callInfo().conf;
     const int mode = m_container->layoutMode();
     const int page = m_container->layoutPageNum();
     const bool paged = !conf.otherIsChairman && m_container->isPaged();
@@ -379,7 +379,7 @@ bool OvLayoutController::pageButtonsOffered() const
     if (!m_controller)
         return false;
     OvMeetingDataProvider *data = m_controller->dataProvider();
-    const OvConfPart conf = data->callInfo().conf;
+    const OvConfPart &conf = data->callInfo().conf;
     const int mode = m_container->layoutMode();
     const int windowMode = data->windowMode();
     if (conf.participantCount <= 1 || conf.onHold || mode == OvLayoutMode::NoPaging ||

@@ -39,7 +39,9 @@ public:
     OvViewConfig viewConfig() const { return m_viewConfig; }
     OvViewConfig previousViewConfig() const { return m_previousViewConfig; }
     OvLocalVideoInfo localVideoInfo() const { return m_localVideo; }
-    OvMeetingCallInfo callInfo() const { return m_call; }
+    // A reference: the record holds the meeting's whole member summary, which a copy per question would
+    // copy again in a large meeting.
+    const OvMeetingCallInfo &callInfo() const { return m_call; }
     OvCallStateRecord callStateInfo() const { return m_confState; }
     int windowMode() const { return m_windowMode; }
     OvInviteInfo inviteInfo() const { return m_invite; }

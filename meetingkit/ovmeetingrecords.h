@@ -81,7 +81,8 @@ struct OvConfMgmtState
 // The conference part of the call record.
 struct OvConfPart
 {
-    RookSDK::OvConfInfo info;
+    RookSDK::OvConfInfo info; // without its member entries, which joinedMemberCount counts
+    int joinedMemberCount = 0;
     bool otherIsChairman = false;
     bool contentPresent = false;
     bool thirdFlag = false;

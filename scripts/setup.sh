@@ -16,6 +16,7 @@ packages=(
     libqrencode-dev
     libsecret-1-dev gnome-keyring
     libxss-dev
+    libfontconfig-dev
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "ovsystemsleep.h"
 
+#include <firstwindowshown.h>
+
 #include <QDBusConnection>
 #include <QDebug>
 
@@ -10,6 +12,11 @@ OvSystemSleep *OvSystemSleep::instance()
 }
 
 OvSystemSleep::OvSystemSleep()
+{
+    FirstWindowShown::then(this, [this] { watchSystemBus(); });
+}
+
+void OvSystemSleep::watchSystemBus()
 {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected() ||

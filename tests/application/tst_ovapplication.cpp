@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 #include <QtTest>
 
 #include <memory>
@@ -172,6 +173,10 @@ private slots:
 
     void displayRequestComesAndGoesButSystemStaysAwake()
     {
+        // The system is kept awake from the first window on.
+        QWidget window;
+        window.show();
+        QTRY_VERIFY(OvSystemInfo::systemRequiredFlags().testFlag(OvSystemInfo::SystemRequired));
         app()->setSystemRequiredFlag(OvSystemInfo::DisplayRequired, true);
         QCOMPARE(OvSystemInfo::systemRequiredFlags(),
                  OvSystemInfo::DisplayRequired | OvSystemInfo::SystemRequired);

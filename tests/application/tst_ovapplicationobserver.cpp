@@ -2,6 +2,7 @@
 
 #include <applanguage.h>
 #include <cachekeys.h>
+#include <cloudconfigaccess.h>
 #include <edition.h>
 #include <fakewindowsystem.h>
 #include <ovawakeevent.h>
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QWidget>
 #include <QWindow>
 #include <QtTest>
 
@@ -42,6 +44,13 @@ private slots:
         QSettings(languageSettingsPath(), QSettings::NativeFormat)
             .setValue(QStringLiteral("Language"), "zh_TW");
         QVERIFY(OvApplicationObserver::instance());
+        // The tray comes once the first window is shown, named in the language chosen before it came.
+        QVERIFY(!OvApplicationObserver::instance()->findChild<QSystemTrayIcon *>());
+        QWidget window;
+        window.show();
+        QTRY_VERIFY(OvApplicationObserver::instance()->findChild<QSystemTrayIcon *>());
+        QCOMPARE(OvApplicationObserver::instance()->findChild<QSystemTrayIcon *>()->toolTip(),
+                 cloudConfigValue(QStringLiteral("appNameTw")));
     }
 
     void storedChoiceIsUsedAtStart()

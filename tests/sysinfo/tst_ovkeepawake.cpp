@@ -5,11 +5,14 @@
 #include "ovsysteminfo.h"
 #include "ovsystemsleep.h"
 
+#include <firstwindowshown.h>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -195,13 +198,23 @@ void TestOvKeepAwake::sleepAndWakeAreReported()
 {
     QSignalSpy changes(OvSystemSleep::instance(), &OvSystemSleep::sleepChanged);
     QDBusConnection fakeSystem(QStringLiteral("fake-system"));
-    for (const bool sleeping : {true, false}) {
+    const auto announce = [&fakeSystem](bool sleeping) {
         QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
                                                          QStringLiteral("org.freedesktop.login1.Manager"),
                                                          QStringLiteral("PrepareForSleep"));
         signal << sleeping;
-        QVERIFY(fakeSystem.send(signal));
-    }
+        return fakeSystem.send(signal);
+    };
+    // Before the first window the bus is not watched: had it been, this report would arrive before the
+    // later ones.
+    QVERIFY(announce(false));
+    QWindow window;
+    window.show();
+    bool watching = false;
+    FirstWindowShown::then(&window, [&watching] { watching = true; });
+    QTRY_VERIFY(watching);
+    for (const bool sleeping : {true, false})
+        QVERIFY(announce(sleeping));
     QTRY_COMPARE(changes.size(), 2);
     QCOMPARE(changes.at(0).at(0).toBool(), true);
     QCOMPARE(changes.at(1).at(0).toBool(), false);
