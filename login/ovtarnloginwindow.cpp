@@ -9,8 +9,10 @@
 #include <ovawakeevent.h>
 #include <utils.h>
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace OvLoginDef;
 
@@ -30,6 +32,34 @@ void setLoginHandedOver(bool handedOver)
     if (OvLoginHandOver *handOver = OvLoginHandOver::installed())
         handOver->setLoginHandedOver(handedOver);
 }
+
+// Closes a window when another window of the client first comes on the screen, before that one paints: no
+// moment shows neither, and the closing window never lies over the other's first picture.
+class CloseOnNextExpose : public QObject
+{
+public:
+    explicit CloseOnNextExpose(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && watched->isWindowType() &&
+            watched != m_window->windowHandle() && static_cast<QWindow *>(watched)->isExposed()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            m_window->close();
+            m_window->deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *const m_window;
+};
 } // namespace
 
 OvTarnLoginWindow::OvTarnLoginWindow(QWidget *parent)
@@ -131,7 +161,6 @@ void OvTarnLoginWindow::navigation(OvNavigator navigator, const QVariant &params
 
 void OvTarnLoginWindow::showHome(const QString &meetingEndReason)
 {
-    hide();
     m_presenter->setView(nullptr);
     if (m_callback)
         m_callback->loginWindowHandedOver(this);
@@ -142,9 +171,11 @@ void OvTarnLoginWindow::showHome(const QString &meetingEndReason)
             home->followMeetingEnd(meetingEndReason);
         m_presenter->passScheduleMeetingInfo(*home);
         handOver->setLoginHandedOver(true);
-    } else {
-        logMessage("UI", 2, "OvTarnLoginWindow: no home window to hand over to");
+        // Building the home window takes a moment: this window stays until the home window is on the screen.
+        new CloseOnNextExpose(this);
+        return;
     }
+    logMessage("UI", 2, "OvTarnLoginWindow: no home window to hand over to");
     close();
     deleteLater();
 }

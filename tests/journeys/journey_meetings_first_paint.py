@@ -29,8 +29,9 @@ def block_faults(frame, final):
 with Journey(__file__) as j:
     j.move(5, 5)  # the pointer off the window: the recent calls narrow their rows while it is over them
     j.launch(demo_link())
+    # The start-up window stays until the home window is on the screen, and goes before home paints.
     home = None
-    while home is None:
+    while home is None or j.window("OvTarnLoginWindow") is not None:
         home = j.window("OvHomeWidget")
         j.check(j.client_running(), "the client runs")
     # The right column of the page, where the meetings to come and the recent calls are listed.

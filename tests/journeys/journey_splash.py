@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The start-up window on a screen of twice the pixel density (3840x2160 at 192 dots per inch): its logo,
-drawn from the vector picture at the screen's density, is a round blue disc with a white V whose edges are
-sharp (a pixel or two of smoothing), not the small bitmap blown up into a blurred, blocky disc."""
+"""The start-up window on a screen of twice the pixel density (3840x2160 at 192 dots per inch): its logo, drawn
+from the vector picture at the screen's density, is a round blue disc with a white V whose edges are sharp (a
+pixel or two of smoothing), not the small bitmap blown up into a blurred, blocky disc; it goes only once the
+home window is up."""
 
 import os
 import time
@@ -100,5 +101,13 @@ with Journey(__file__, screen=(3840, 2160), dpi=192) as j:
     j.shots += 1
     picture.save(os.path.join(j.out, f"{j.shots:02d}-start-up-window.png"))
     j.check(not faults, f"the start-up window's logo: {faults}")
+    # The start-up window stays until the home window is up: no moment shows neither.
+    deadline, gaps = time.monotonic() + 15, 0
+    while time.monotonic() < deadline:
+        roles = {w.role for w in j.windows()}
+        if "OvHomeWidget" in roles:
+            break
+        gaps += "OvTarnLoginWindow" not in roles
+    j.check(gaps == 0, f"neither the start-up nor the home window showed {gaps} times before the home window")
     j.wait_window("OvHomeWidget", timeout=15)
     j.shot("home")

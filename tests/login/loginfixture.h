@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVector>
+#include <QWidget>
 #include <rooksdkadaptor.h>
 
 // Engine answers of a sign-in, played from a worker thread as the engine plays them. Each step is one word:
@@ -68,10 +69,19 @@ public:
         explicit Home(RecordingHandOver &owner)
             : owner(owner)
         {}
-        void showHome() override { ++owner.homeShown; }
+        void showHome() override
+        {
+            ++owner.homeShown;
+            // Which window the user sees while the home window comes up.
+            for (QWidget *shown : QApplication::topLevelWidgets())
+                if (shown->isVisible() && shown->objectName() == QLatin1String("OvTarnLoginWindow"))
+                    owner.loginWindowUnderHome = true;
+            window.show();
+        }
         void setPendingScheduleMeeting(const RookSDK::OvScheduleMeetingInfo &) override {}
         void followMeetingEnd(const QString &reason) override { owner.meetingEnds.append(reason); }
         RecordingHandOver &owner;
+        QWidget window;
     };
 
     class Meeting : public OvLoginMeetingWindow
@@ -123,6 +133,7 @@ public:
 
     int homesCreated = 0;
     int homeShown = 0;
+    bool loginWindowUnderHome = false;
     QStringList meetingEnds;
     int downloadActedCleared = 0;
     int settingsWindowsCreated = 0;

@@ -180,12 +180,13 @@ void TestOvTarnLoginWindow::tokenLinkSignsInAndHandsOverHome()
     LoginSteps::play(processFakeEngine(), {"in", "config"});
     QCOMPARE(m_handOver->homesCreated, 1);
     QCOMPARE(m_handOver->homeShown, 1);
+    // The start-up window goes once the home window is on the screen: no moment shows neither.
+    QVERIFY(m_handOver->loginWindowUnderHome);
     QCOMPARE(m_handOver->downloadActedCleared, 1);
     QCOMPARE(m_handOver->schemeHandling, QList<bool>{false});
     // No login window is left to clear the mark of a later link: the application is told.
     QCOMPARE(m_handOver->loginHandedOver, (QList<bool>{false, true}));
-    dropDeferredDeletes();
-    QVERIFY(window.isNull());
+    QTRY_VERIFY(window.isNull());
 }
 
 void TestOvTarnLoginWindow::joinLinkOpensOneMeetingWindowAndGoesHomeAfterIt()
@@ -216,8 +217,7 @@ void TestOvTarnLoginWindow::joinLinkOpensOneMeetingWindowAndGoesHomeAfterIt()
     QCOMPARE(m_handOver->homesCreated, 1);
     QCOMPARE(m_handOver->homeShown, 1);
     QCOMPARE(m_handOver->meetingEnds, QStringList{"SIG:422"});
-    dropDeferredDeletes();
-    QVERIFY(window.isNull());
+    QTRY_VERIFY(window.isNull());
 }
 
 void TestOvTarnLoginWindow::failuresShowTheirTextAndQuit_data()
