@@ -385,6 +385,16 @@ class Journey:
         what = f"{role or 'widget'} {name or match!r} showing"
         return self.wait_until(lambda: next(iter(self.find_all(name, role, within, match)), None), timeout, what)
 
+    def find_each(self, names, role=None, within=None, timeout=DEFAULT_TIMEOUT):
+        """The first showing widget of each name, waited for until all show: one walk of the accessible tree
+        looks for them all."""
+        def look():
+            shown = {}
+            for element in self.find_all(role=role, within=within):
+                shown.setdefault(element.name, element)
+            return [shown[name] for name in names] if all(name in shown for name in names) else None
+        return self.wait_until(look, timeout, f"{role or 'widgets'} {list(names)!r} showing")
+
     def wait_gone(self, name=None, role=None, within=None, match=None, timeout=DEFAULT_TIMEOUT):
         what = f"{role or 'widget'} {name or match!r} gone"
         self.wait_until(lambda: not self.find_all(name, role, within, match), timeout, what)

@@ -38,12 +38,10 @@ with Journey(__file__, time_scale=0.2) as j:
     join = j.wait_window("OvHomeWidget_JoinMeeting")
     j.click(j.find("虚拟背景", within=join))
     settings = j.wait_window("OvSettingsPage")
-    for text in ("虚拟背景", "美颜", "滤镜", "虚拟形象"):
-        j.find(text, role="page tab", within=settings, timeout=5)
+    j.find_each(("虚拟背景", "美颜", "滤镜", "虚拟形象"), role="page tab", within=settings, timeout=5)
     preview = preview_of(j)
     j.wait_until(lambda: j.shows_colour_bars(preview), 10, "the stand-in's live picture in the preview")
-    for tile in ("clear", "blur", "add"):
-        j.find(tile, within=settings, timeout=5)
+    j.find_each(("clear", "blur", "add"), within=settings, timeout=5)
     j.shot("effects-page")
 
     mark = j.log_mark()

@@ -41,8 +41,9 @@ with Journey(__file__) as j:
     j.check(control.x + control.w > meeting.x + meeting.w * 3 // 4 and control.y + control.h > meeting.y + meeting.h // 2,
             f"the control stands at the window's bottom right: {control} in {meeting}")
     j.check((control.w, control.h) == (280, 240), f"the control is 280 x 240: {control}")
-    for name in ("向上", "向下", "向左", "向右", "放大", "缩小", "关闭"):
-        j.check(j.find(name, within=control, timeout=5).enabled, f"\"{name}\" can be used")
+    names = ("向上", "向下", "向左", "向右", "放大", "缩小", "关闭")
+    for name, button in zip(names, j.find_each(names, within=control, timeout=5)):
+        j.check(button.enabled, f"\"{name}\" can be used")
 
     strip = name_strips(j, ["Alice Zhang"], meeting)["Alice Zhang"]
     tile = Rect(meeting.x, meeting.y + 60, meeting.w, max(40, strip.y - meeting.y - 60))

@@ -11,8 +11,10 @@ import time
 from journey import SCREEN, Journey, Rect, demo_link
 
 NAMES = r"^(Alice Zhang|Bob Li):$"
+# The meeting's script plays faster; the AI meeting note still lasts 7 s, longer than the look at it takes.
+TIME_SCALE = 0.7
 
-with Journey(__file__) as j:
+with Journey(__file__, time_scale=TIME_SCALE) as j:
     launched_ms = time.time() * 1000
     j.launch(demo_link(number="100200300"))
     meeting = j.wait_window("MeetingWindow", timeout=20)
@@ -96,8 +98,9 @@ with Journey(__file__) as j:
                  "the earlier captions reach the page")
     j.shot("transcription")
 
-    # The AI meeting note from 30 s to 40 s: the captions button shows its status instead of switching.
-    j.wait_log(r"AI meeting note started", timeout=max(5, 35 - (time.monotonic() - joined)))
+    # The AI meeting note from 30 s to 40 s of the script: the captions button shows its status instead of
+    # switching.
+    j.wait_log(r"AI meeting note started", timeout=max(5, 35 * TIME_SCALE - (time.monotonic() - joined)))
     j.click(j.find("关闭字幕", within=meeting))
     j.find("AI 纪要进行中，实时字幕暂停", timeout=5)
     j.shot("meeting-note")

@@ -9,7 +9,8 @@ from journey import Journey, demo_link
 
 COHOST = "主持人设置您为联席主持人"
 
-with Journey(__file__, compositor="--compositor" in sys.argv) as j:
+# The script plays faster: the co-host role still comes while the camera question counts its 9 s down.
+with Journey(__file__, compositor="--compositor" in sys.argv, time_scale=0.6) as j:
     j.launch(demo_link(number="100200303"))
     j.wait_window("MeetingWindow", timeout=20)
     j.wait_log(r"Alice Zhang asks you to turn your camera on", timeout=30)

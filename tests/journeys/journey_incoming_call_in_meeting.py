@@ -7,9 +7,10 @@ from journey import Journey, demo_link, video_area
 
 
 def walk(answer):
-    # The call rings 20 s after the sign-in, once the meeting joined from home runs; the accepting run has a
-    # compositing manager, the rejecting one none.
-    with Journey(__file__, compositor=answer == "accept", env={"ROOKSDK_STANDIN_INCOMING": "20"},
+    # The call rings 10 s after the sign-in, once the meeting joined from home runs (a loaded machine shows
+    # its video about 4 s after the sign-in); the accepting run has a compositing manager, the rejecting one
+    # none.
+    with Journey(__file__, compositor=answer == "accept", env={"ROOKSDK_STANDIN_INCOMING": "10"},
                  variant=answer) as j:
         j.signed_in_home()
         j.launch(demo_link(number="100200300"))

@@ -69,7 +69,9 @@ def countdown(j, dialog, prefix):
     return int(minutes) * 60 + int(seconds)
 
 
-with Journey(__file__) as j:
+# The script's times named below play at three quarters of their pace: a tool still stays open 11 s or more,
+# longer than a loaded machine takes to answer it.
+with Journey(__file__, time_scale=0.75) as j:
     j.launch(demo_link(number="100200308"))
     meeting = j.wait_window("MeetingWindow", timeout=30)
     j.wait_log(r"call 100200308 connected", timeout=30)

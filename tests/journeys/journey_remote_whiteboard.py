@@ -54,13 +54,12 @@ with Journey(__file__, compositor=COMPOSITOR, time_scale=0.6) as j:
     windows = j.windows()
     j.check([w.role for w in windows].index("whiteboard") > [w.role for w in windows].index("MeetingWindow"),
             "the whiteboard lies above the meeting window")
-    for name in ("最小化", "最大化", "关闭白板"):
-        button = j.find(name, role="push button", within=board)
+    names = ("最小化", "最大化", "关闭白板")
+    for name, button in zip(names, j.find_each(names, role="push button", within=board)):
         j.check(has_picture(j, button), f"the title button {name} shows its picture: {button}")
     tools = j.wait_window("whiteboard_tool", timeout=5)
     j.check(board.contains(tools), f"the toolbar floats over the board: {tools}")
-    for name in ("铅笔", "荧光笔", "擦除", "清除", "颜色", "保存"):
-        j.find(name, within=tools)
+    j.find_each(("铅笔", "荧光笔", "擦除", "清除", "颜色", "保存"), within=tools)
     # Any whiteboard brings the share toolbar, whose "结束共享" asks the board to close as its own button does;
     # the meeting window stays mapped under the larger board centred over it.
     j.wait_text("结束共享")

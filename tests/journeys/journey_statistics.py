@@ -21,7 +21,9 @@ def open_grid(j, meeting):
     return grid
 
 
-with Journey(__file__) as j:
+# Alice's share plays at a slower pace (from 7.5 s to 30 s): a loaded machine reaches the reopened grid
+# 20 s or more after the join.
+with Journey(__file__, time_scale=1.5) as j:
     j.launch(demo_link(number="100200302"))
     meeting = j.wait_window("MeetingWindow", timeout=20)
     j.wait_log(r"call 100200302 connected")
@@ -31,8 +33,9 @@ with Journey(__file__) as j:
     j.check(grid.inside_screen(), f"the statistics window lies on the screen: {grid}")
     j.check(abs(grid.centre[0] - 960) < 20 and abs(grid.centre[1] - 540) < 40,
             f"the statistics window is centred on the screen: {grid}")
-    for heading in ["通道名称", "网络带宽(kbps)", "往返延时(ms)", "媒体加密", "加密算法", "与会者", "编解码器"]:
-        j.find(heading, within=grid, timeout=2)
+    # One look at the grid for all its headings: each look walks the whole accessible tree.
+    headings = {"通道名称", "网络带宽(kbps)", "往返延时(ms)", "媒体加密", "加密算法", "与会者", "编解码器"}
+    j.wait_until(lambda: headings <= {e.name for e in j.find_all(within=grid)}, 10, f"the headings {headings}")
     j.check("2048" in numbers(j, grid) and "4096" in numbers(j, grid), "send 2048 and receive 4096 kbps")
     j.shot("statistics")
     j.click(j.find("关闭", role="push button", within=grid))
@@ -43,14 +46,14 @@ with Journey(__file__) as j:
     time.sleep(1.2)  # the gap itself is the scenario: a second click too late to pair with the first
     grid = open_grid(j, meeting)
 
-    # Alice shares from 5 s after joining for 15 s.
+    # Alice shares from 5 s (of the script) after joining for 15 s.
     j.wait_log(r"Alice Zhang starts sharing", timeout=10)
     j.wait_text("内容分享", within=grid, timeout=3)
     j.find("视频接收 ", within=grid)
     j.shot("content-rows")
     first = numbers(j, grid)
     j.wait_until(lambda: numbers(j, grid) != first, timeout=4, what="the figures to change with the next tick")
-    j.wait_log(r"Alice Zhang stops sharing", timeout=20)
+    j.wait_log(r"Alice Zhang stops sharing", timeout=30)
     j.wait_gone("内容分享", within=grid, timeout=3)
     j.shot("share-ended")
     j.click(j.find("关闭", role="push button", within=grid))

@@ -75,8 +75,7 @@ with Journey(__file__) as j:
     j.check((tools.w, tools.h) == (320, 76), f"the toolbar is 320 x 76, not {tools.w} x {tools.h}")
     j.check(board.contains(tools) and tools.y > board.y + TITLE_HEIGHT,
             f"the toolbar floats over the board below its title: {tools}, board {board}")
-    for name in ("铅笔", "荧光笔", "擦除", "清除", "颜色", "保存"):
-        j.find(name, within=tools)
+    j.find_each(("铅笔", "荧光笔", "擦除", "清除", "颜色", "保存"), within=tools)
     surface = Rect(board.x + 1, board.y + TITLE_HEIGHT, board.w - 2, board.h - TITLE_HEIGHT - 2)
     j.check(j.dominant_colour(Rect(surface.x, surface.y + 200, surface.w, surface.h - 200)) == BOARD,
             "the board is light grey")
