@@ -10,6 +10,7 @@
 #include <QBackingStore>
 #include <QCursor>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVariant>
@@ -513,12 +514,14 @@ bool OvContainerWidget::eventFilter(QObject *watched, QEvent *event)
             if (!widget->isWindow() && reachesBeyondShape(widget))
                 scheduleShape();
             break;
-        case QEvent::DynamicPropertyChange:
-            if (static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == WholeShapeProperty) {
+        case QEvent::DynamicPropertyChange: {
+            const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
+            if (name == WholeShapeProperty || name == CatchesPointerProperty) {
                 m_wholeWidgetsKnown = false;
                 scheduleShape();
             }
             break;
+        }
         default:
             break;
         }
@@ -531,6 +534,15 @@ bool OvContainerWidget::event(QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
+        m_moving = false;
+        if (handOnPointer(static_cast<QMouseEvent *>(event)))
+            return true;
+        break;
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (handOnPointer(static_cast<QMouseEvent *>(event)))
+            return true;
+        break;
     case QEvent::HoverMove:
         m_moving = false;
         break;
@@ -647,21 +659,24 @@ QRegion OvContainerWidget::opaqueRegion(const QImage &image, const QRect &area, 
 
 // Reads the painted pixels again only where the last paint touched them, from the window's own pixels (or a
 // render of the overlays there where those cannot be read). Before a first full shape, the whole shape is
-// cut again on the timer.
+// cut again on the timer. Qt paints a window only inside its mask: where the pointer is caught the overlay
+// shows little of itself, and what it paints beyond the shape is known only from a render, at every pass.
 void OvContainerWidget::refreshShapeWherePainted()
 {
-    if (m_shapeDirty.isEmpty())
+    if (m_shapeDirty.isEmpty() && m_caught.isEmpty())
         return;
-    const QRegion dirty = m_shapeDirty & rect();
+    const QRegion dirty = (m_shapeDirty & rect()) - m_caught;
     m_shapeDirty = QRegion();
     if (mask().isEmpty() || m_shapeTimer.isActive()) {
         scheduleShape();
         return;
     }
     const QImage *pixels = paintedPixels(this);
-    QRegion region = mask() - dirty;
+    QRegion region = mask() - dirty - m_caught;
     for (const QRect &rect : dirty)
         region += pixels ? opaqueRegion(*pixels, rect) : renderedShape(rect);
+    if (!m_caught.isEmpty())
+        region += renderedShape(m_caught.boundingRect()) & m_caught;
     applyShape(region);
 }
 
@@ -693,18 +708,26 @@ QRegion OvContainerWidget::renderedShape(const QRect &area)
     return opaqueRegion(image, area, origin);
 }
 
-// Asked after every paint: the widgets marked whole are looked for only when widgets came or went.
+// Asked after every paint: the marked widgets are looked for only when widgets came or went.
+void OvContainerWidget::findMarkedWidgets()
+{
+    if (m_wholeWidgetsKnown)
+        return;
+    m_wholeWidgets.clear();
+    m_catchingWidgets.clear();
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->property(WholeShapeProperty).toBool())
+            m_wholeWidgets.append(widget);
+        if (widget->property(CatchesPointerProperty).toBool())
+            m_catchingWidgets.append(widget);
+    }
+    m_wholeWidgetsKnown = true;
+}
+
 QRegion OvContainerWidget::wholeShapes()
 {
-    if (!m_wholeWidgetsKnown) {
-        m_wholeWidgets.clear();
-        const QList<QWidget *> widgets = findChildren<QWidget *>();
-        for (QWidget *widget : widgets) {
-            if (widget->property(WholeShapeProperty).toBool())
-                m_wholeWidgets.append(widget);
-        }
-        m_wholeWidgetsKnown = true;
-    }
+    findMarkedWidgets();
     QRegion region;
     for (const QPointer<QWidget> &widget : qAsConst(m_wholeWidgets)) {
         if (widget && !widget->isWindow() && widget->isVisible())
@@ -713,9 +736,58 @@ QRegion OvContainerWidget::wholeShapes()
     return region;
 }
 
+QRegion OvContainerWidget::pointerCatching() const
+{
+    QRegion region;
+    for (const QPointer<QWidget> &widget : qAsConst(m_catchingWidgets)) {
+        if (widget && !widget->isWindow() && widget->isVisible())
+            region += QRect(widget->mapTo(this, QPoint()), widget->size()) & rect();
+    }
+    return region;
+}
+
+// Only a created window has a pointer to catch; the catcher follows the window's place and mapping itself.
+void OvContainerWidget::refreshPointerCatcher()
+{
+    const QRegion caught = pointerCatching();
+    if (caught == m_caught || !testAttribute(Qt::WA_WState_Created))
+        return;
+    m_caught = caught;
+    WindowSystem::instance()->setPointerCatcher(winId(), caught);
+    // Where the pointer is caught now was cut from the paints: it is cut again, rendered.
+    scheduleShape();
+}
+
+// Beyond the shape the pointer reaches the window only through the catcher, and Qt hands it to the window
+// itself, as its mask leaves no child there: it belongs to the marked widget below it, and a press's moves
+// and release to the widget that took the press.
+bool OvContainerWidget::handOnPointer(QMouseEvent *event)
+{
+    QWidget *target = m_pointerTarget;
+    for (int i = m_catchingWidgets.size() - 1; i >= 0 && !target; --i) {
+        QWidget *widget = m_catchingWidgets.at(i);
+        if (widget && !widget->isWindow() && widget->isVisible() &&
+            QRect(widget->mapTo(this, QPoint()), widget->size()).contains(event->pos()))
+            target = widget;
+    }
+    if (!target)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        m_pointerTarget = target;
+    else if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
+        m_pointerTarget = nullptr;
+    QMouseEvent handed(event->type(), event->localPos() - QPointF(target->mapTo(this, QPoint())),
+                       event->windowPos(), event->screenPos(), event->button(), event->buttons(),
+                       event->modifiers(), event->source());
+    QCoreApplication::sendEvent(target, &handed);
+    event->setAccepted(handed.isAccepted());
+    return true;
+}
+
 void OvContainerWidget::applyShape(QRegion region)
 {
     region += wholeShapes();
+    refreshPointerCatcher();
     // An empty mask would show the whole window; a region outside it shows nothing.
     if (region.isEmpty())
         region = QRegion(width(), height(), 1, 1);

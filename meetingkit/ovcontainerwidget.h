@@ -10,6 +10,7 @@
 #include <QWindow>
 
 class QImage;
+class QMouseEvent;
 
 // A frameless, transparent tool window kept exactly over a host widget: native video covers every Qt
 // widget of its own window, so what must appear above video lives here. It follows the host window's
@@ -64,6 +65,10 @@ public:
     // translucent pixels included (text on a translucent background stays readable; an annotation overlay
     // sets it while its all but transparent fill takes the pointer).
     static constexpr const char *WholeShapeProperty = "ovWholeShape";
+    // A widget with this property set to true takes the pointer over its whole rectangle, also where the
+    // shape leaves nothing of it shown: without a compositing manager an annotation overlay shows only its
+    // strokes, and the window system catches the pointer around them for it.
+    static constexpr const char *CatchesPointerProperty = "ovCatchesPointer";
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -93,6 +98,10 @@ private:
     QRegion renderedShape(const QRect &area);
     void applyShape(QRegion region);
     QRegion wholeShapes();
+    void findMarkedWidgets();
+    QRegion pointerCatching() const;
+    void refreshPointerCatcher();
+    bool handOnPointer(QMouseEvent *event);
     void sendQueuedRequests();
 
     QPointer<QWidget> m_host;
@@ -106,7 +115,10 @@ private:
     bool m_hostActive = true;
     bool m_rendering = false;
     QTimer m_shapeTimer;
-    QRegion m_shapeDirty;                    // painted since the shape was last cut
-    QList<QPointer<QWidget>> m_wholeWidgets; // those marked with WholeShapeProperty
+    QRegion m_shapeDirty;                       // painted since the shape was last cut
+    QList<QPointer<QWidget>> m_wholeWidgets;    // those marked with WholeShapeProperty
+    QList<QPointer<QWidget>> m_catchingWidgets; // those marked with CatchesPointerProperty
     bool m_wholeWidgetsKnown = false;
+    QRegion m_caught;                  // where the window system catches the pointer for this window
+    QPointer<QWidget> m_pointerTarget; // the marked widget that took the last press beyond the shape
 };

@@ -24,6 +24,7 @@ constexpr int kCleanReportMs = 1000;
 constexpr int kLocalEraserWidth = 25;
 // The property by which a widget asks the video carrier (OvContainerWidget) for its whole rectangle.
 const char kWholeShapeProperty[] = "ovWholeShape";
+const char kCatchesPointerProperty[] = "ovCatchesPointer";
 
 QCursor annotationCursor(const char *path, bool centred)
 {
@@ -368,7 +369,7 @@ void Annotation::paintEvent(QPaintEvent *)
 {
     raiseToolBarLater();
     QPainter painter(this);
-    if (fillsForInput())
+    if (fillsForInput() && (isWindow() || WindowSystem::instance()->hasCompositingManager(screen())))
         painter.fillRect(rect(), QColor(0, 0, 0, 1));
     paintStrokes(painter);
 }
@@ -461,9 +462,16 @@ void Annotation::refreshInputRegion()
     update();
     if (!isWindow()) {
         // Embedded in a carrier window over native video, which shapes itself to what it shows: the mark
-        // makes it keep the overlay's whole rectangle while the fill takes the pointer.
-        if (property(kWholeShapeProperty).toBool() != fillsForInput())
-            setProperty(kWholeShapeProperty, fillsForInput());
+        // makes it keep the overlay's whole rectangle while the fill takes the pointer. Without a
+        // compositing manager the fill would show black over the shared picture: none is painted, and the
+        // carrier, shaped to the strokes, has the pointer caught around them for the overlay.
+        const bool composited = WindowSystem::instance()->hasCompositingManager(screen());
+        const bool whole = fillsForInput() && composited;
+        const bool catches = fillsForInput() && !composited;
+        if (property(kWholeShapeProperty).toBool() != whole)
+            setProperty(kWholeShapeProperty, whole);
+        if (property(kCatchesPointerProperty).toBool() != catches)
+            setProperty(kCatchesPointerProperty, catches);
         return;
     }
     if (!m_localShare || !testAttribute(Qt::WA_WState_Created))

@@ -58,7 +58,8 @@ public:
     QPoint scrollOffset() const { return m_scrollOffset; }
     QList<OvUI::UILine> lines() const { return m_lines; }
     OvUI::UILine currentLine() const { return m_currentLine; }
-    // Whether the overlay takes the pointer now: the alpha-1 fill is painted.
+    // Whether the overlay takes the pointer now: the alpha-1 fill is painted where it can be seen through
+    // (a window, or anywhere with a compositing manager).
     bool fillsForInput() const;
     // Repaints; the own-share window then takes the pointer exactly where it fills.
     void refreshInputRegion();

@@ -112,6 +112,7 @@ private slots:
     void translucentTextKeepsItsWholeRectangle();
     void anOverlayTakesThePointerWhileItFills_data();
     void anOverlayTakesThePointerWhileItFills();
+    void withoutCompositingAnOverlayShowsOnlyItsStrokes();
     void firstShapeReachesTheServerWithoutAPaint();
     void overlayShownBeyondTheShapeIsCutIn();
     void lastOverlayGoneReachesTheServerInItsPass();
@@ -389,6 +390,7 @@ void TestOvContainerWidget::translucentTextKeepsItsWholeRectangle()
 }
 
 // An annotation overlay is all but transparent: the carrier takes the pointer over it only while it fills.
+// Without a compositing manager the fill would show black: the window system catches the pointer instead.
 void TestOvContainerWidget::anOverlayTakesThePointerWhileItFills_data()
 {
     QTest::addColumn<bool>("compositing");
@@ -406,14 +408,53 @@ void TestOvContainerWidget::anOverlayTakesThePointerWhileItFills()
     own->setAnnotationOn(true);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    const auto covers = [container](const QRect &area) {
-        return (QRegion(area) - container->mask()).isEmpty();
+    const QRect overlay(20, 30, 200, 100);
+    const auto takes = [this, container, compositing, overlay] {
+        if (compositing)
+            return (QRegion(overlay) - container->mask()).isEmpty();
+        return windowSystem->pointerCatcher(container->winId()) == QRegion(overlay) &&
+               !container->mask().intersects(overlay);
     };
-    QTRY_VERIFY(covers(QRect(20, 30, 200, 100)));
+    QTRY_VERIFY(takes());
     own->recvAction(Mouse);
-    QTRY_VERIFY(!container->mask().intersects(QRect(20, 30, 200, 100)));
+    QTRY_VERIFY(!container->mask().intersects(overlay));
+    QTRY_VERIFY(windowSystem->pointerCatcher(container->winId()).isEmpty());
     own->recvAction(Pencil);
-    QTRY_VERIFY(covers(QRect(20, 30, 200, 100)));
+    QTRY_VERIFY(takes());
+}
+
+// Without a compositing manager the carrier shows only an annotation overlay's strokes over the shared
+// picture; what the window system catches beyond them reaches the overlay, and draws.
+void TestOvContainerWidget::withoutCompositingAnOverlayShowsOnlyItsStrokes()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    // The video cell's layer the overlay lies in paints nothing itself.
+    auto *layer = new QWidget(container);
+    layer->setStyleSheet(QStringLiteral("background-color:transparent;"));
+    layer->setGeometry(0, 0, 400, 280);
+    auto *remote = new Annotation(nullptr, false, layer, 0, 0, new AnnotationPresenter(nullptr));
+    remote->setGeometry(20, 30, 200, 100);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->isVisible());
+    QTRY_COMPARE(windowSystem->pointerCatcher(container->winId()), QRegion(20, 30, 200, 100));
+    QVERIFY(!container->mask().intersects(remote->geometry()));
+    QVERIFY(remote->grab().toImage().pixelColor(5, 5).alpha() == 0);
+
+    // Qt hands what the catcher forwards to the window itself: its shape leaves no child there.
+    QWindow *handle = container->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(40, 80));
+    QVERIFY(remote->isDrawing());
+    for (int x = 60; x <= 200; x += 20)
+        QTest::mouseMove(handle, QPoint(x, 80));
+    QTRY_VERIFY(container->mask().contains(QPoint(120, 80)));
+    QVERIFY(!container->mask().contains(QPoint(120, 100)));
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(200, 80));
+    QVERIFY(!remote->isDrawing());
+
+    remote->hide();
+    QTRY_VERIFY(windowSystem->pointerCatcher(container->winId()).isEmpty());
 }
 
 // An empty container over a preview, as the join window has one: its first shape is nothing at all, which
