@@ -1,13 +1,15 @@
 #include "valueindex.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace {
+
+constexpr size_t blockSize = 64 * 1024;
+constexpr size_t entryAlignment = alignof(uint64_t); // of an entry's fields
 
 // Filled to at most three quarters, so that probe runs stay short.
 bool overFull(size_t count, size_t slotCount)
@@ -25,9 +27,13 @@ ValueIndex::~ValueIndex()
 ValueIndex::ValueIndex(ValueIndex &&other) noexcept
     : m_slots(std::move(other.m_slots))
     , m_entries(std::move(other.m_entries))
+    , m_blocks(std::move(other.m_blocks))
+    , m_usedBytes(std::exchange(other.m_usedBytes, 0))
+    , m_liveBytes(std::exchange(other.m_liveBytes, 0))
 {
     other.m_slots.clear();
     other.m_entries.clear();
+    other.m_blocks.clear();
 }
 
 ValueIndex &ValueIndex::operator=(ValueIndex &&other) noexcept
@@ -36,18 +42,23 @@ ValueIndex &ValueIndex::operator=(ValueIndex &&other) noexcept
         clear();
         m_slots = std::move(other.m_slots);
         m_entries = std::move(other.m_entries);
+        m_blocks = std::move(other.m_blocks);
+        m_usedBytes = std::exchange(other.m_usedBytes, 0);
+        m_liveBytes = std::exchange(other.m_liveBytes, 0);
         other.m_slots.clear();
         other.m_entries.clear();
+        other.m_blocks.clear();
     }
     return *this;
 }
 
 void ValueIndex::clear()
 {
-    for (Entry *entry : m_entries)
-        std::free(entry);
     m_entries.clear();
     m_slots.clear();
+    m_blocks.clear();
+    m_usedBytes = 0;
+    m_liveBytes = 0;
 }
 
 uint64_t ValueIndex::hashOf(std::string_view key)
@@ -55,12 +66,50 @@ uint64_t ValueIndex::hashOf(std::string_view key)
     return std::hash<std::string_view>()(key);
 }
 
+size_t ValueIndex::footprint(size_t keySize, size_t capacity)
+{
+    const size_t bytes = sizeof(Entry) + keySize + capacity;
+    return (bytes + entryAlignment - 1) / entryAlignment * entryAlignment;
+}
+
+char *ValueIndex::allocate(size_t bytes)
+{
+    if (m_blocks.empty() || m_blocks.back().size - m_blocks.back().used < bytes) {
+        const size_t size = bytes > blockSize / 4 ? bytes : blockSize;
+        m_blocks.push_back(Block{std::unique_ptr<char[]>(new char[size]), size, 0});
+    }
+    Block &block = m_blocks.back();
+    char *memory = block.bytes.get() + block.used;
+    block.used += bytes;
+    m_usedBytes += bytes;
+    m_liveBytes += bytes;
+    return memory;
+}
+
+void ValueIndex::release(const Entry *entry)
+{
+    m_liveBytes -= footprint(entry->keySize, entry->capacity);
+}
+
+void ValueIndex::packIfWasteful()
+{
+    if (m_usedBytes <= 2 * m_liveBytes + blockSize)
+        return;
+    std::vector<Block> old = std::move(m_blocks);
+    m_blocks.clear();
+    m_usedBytes = 0;
+    m_liveBytes = 0;
+    for (Entry *&entry : m_entries) {
+        const size_t bytes = footprint(entry->keySize, entry->capacity);
+        char *memory = allocate(bytes);
+        std::memcpy(memory, entry, sizeof(Entry) + entry->keySize + entry->valueSize);
+        entry = reinterpret_cast<Entry *>(memory);
+    }
+}
+
 ValueIndex::Entry *ValueIndex::makeEntry(std::string_view key, std::string_view value, uint64_t hash)
 {
-    void *memory = std::malloc(sizeof(Entry) + key.size() + value.size());
-    if (!memory)
-        throw std::bad_alloc();
-    auto *entry = static_cast<Entry *>(memory);
+    auto *entry = reinterpret_cast<Entry *>(allocate(footprint(key.size(), value.size())));
     entry->hash = hash;
     entry->keySize = key.size();
     entry->valueSize = value.size();
@@ -140,7 +189,8 @@ size_t ValueIndex::put(std::string_view key, std::string_view value)
     } else {
         Entry *old = entry;
         entry = makeEntry(key, value, hash);
-        std::free(old);
+        release(old);
+        packIfWasteful();
     }
     return previous;
 }
@@ -166,13 +216,14 @@ size_t ValueIndex::remove(std::string_view key)
     }
     m_slots[hole] = Slot();
     // The last entry takes the removed one's place, so that the list stays dense.
-    std::free(m_entries[position]);
+    release(m_entries[position]);
     const size_t last = m_entries.size() - 1;
     if (position != last) {
         m_slots[slotOf(last)].index = uint32_t(position + 1);
         m_entries[position] = m_entries[last];
     }
     m_entries.pop_back();
+    packIfWasteful();
     return previous;
 }
 

@@ -2,14 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 // The live values of a store by key: an open-addressed table of small slots (part of the key's hash and a
-// position) over a dense list of entries, each one allocation holding its key, value and hash. Slots of 8
-// bytes keep the table a quarter of the size of one of hashes and pointers, so that a lookup in a large
-// store seldom waits on memory for its slot; a value replaced by one no larger than the largest it had
-// allocates nothing.
+// position) over a dense list of entries, each holding its key, value and hash together. Slots of 8 bytes
+// keep the table a quarter of the size of one of hashes and pointers, and the entries lie side by side in
+// blocks of the index's own in the order they came, whatever else the heap holds: a lookup in a large store
+// seldom waits on memory for either. A value replaced by one no larger than the largest it had allocates
+// nothing; the room of removed and outgrown entries is given back by packing the blocks again.
 class ValueIndex
 {
 public:
@@ -60,7 +62,19 @@ private:
 
     static uint64_t hashOf(std::string_view key);
     static uint32_t tagOf(uint64_t hash) { return uint32_t(hash >> 32); }
-    static Entry *makeEntry(std::string_view key, std::string_view value, uint64_t hash);
+    struct Block
+    {
+        std::unique_ptr<char[]> bytes;
+        size_t size;
+        size_t used;
+    };
+
+    static size_t footprint(size_t keySize, size_t capacity);
+    char *allocate(size_t bytes);
+    Entry *makeEntry(std::string_view key, std::string_view value, uint64_t hash);
+    void release(const Entry *entry);
+    // Copies the live entries into fresh blocks once more than half of the blocks' room is no longer used.
+    void packIfWasteful();
     // The slot holding key, or the empty slot where it would go.
     size_t slotFor(std::string_view key, uint64_t hash) const;
     // The slot pointing at the entry at position.
@@ -70,4 +84,7 @@ private:
 
     std::vector<Slot> m_slots; // a power of two in size, or empty
     std::vector<Entry *> m_entries;
+    std::vector<Block> m_blocks;
+    size_t m_usedBytes = 0; // taken from the blocks, live or not
+    size_t m_liveBytes = 0; // of the live entries
 };
