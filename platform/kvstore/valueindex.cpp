@@ -1,11 +1,15 @@
 #include "valueindex.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <new>
+#include <limits>
+#include <stdexcept>
+#include <utility>
 
 namespace {
+
+constexpr size_t blockSize = 64 * 1024;
+constexpr size_t entryAlignment = alignof(uint64_t); // of an entry's fields
 
 // Filled to at most three quarters, so that probe runs stay short.
 bool overFull(size_t count, size_t slotCount)
@@ -22,10 +26,14 @@ ValueIndex::~ValueIndex()
 
 ValueIndex::ValueIndex(ValueIndex &&other) noexcept
     : m_slots(std::move(other.m_slots))
-    , m_count(other.m_count)
+    , m_entries(std::move(other.m_entries))
+    , m_blocks(std::move(other.m_blocks))
+    , m_usedBytes(std::exchange(other.m_usedBytes, 0))
+    , m_liveBytes(std::exchange(other.m_liveBytes, 0))
 {
     other.m_slots.clear();
-    other.m_count = 0;
+    other.m_entries.clear();
+    other.m_blocks.clear();
 }
 
 ValueIndex &ValueIndex::operator=(ValueIndex &&other) noexcept
@@ -33,19 +41,24 @@ ValueIndex &ValueIndex::operator=(ValueIndex &&other) noexcept
     if (this != &other) {
         clear();
         m_slots = std::move(other.m_slots);
-        m_count = other.m_count;
+        m_entries = std::move(other.m_entries);
+        m_blocks = std::move(other.m_blocks);
+        m_usedBytes = std::exchange(other.m_usedBytes, 0);
+        m_liveBytes = std::exchange(other.m_liveBytes, 0);
         other.m_slots.clear();
-        other.m_count = 0;
+        other.m_entries.clear();
+        other.m_blocks.clear();
     }
     return *this;
 }
 
 void ValueIndex::clear()
 {
-    for (Slot &slot : m_slots)
-        std::free(slot.entry);
+    m_entries.clear();
     m_slots.clear();
-    m_count = 0;
+    m_blocks.clear();
+    m_usedBytes = 0;
+    m_liveBytes = 0;
 }
 
 uint64_t ValueIndex::hashOf(std::string_view key)
@@ -53,12 +66,51 @@ uint64_t ValueIndex::hashOf(std::string_view key)
     return std::hash<std::string_view>()(key);
 }
 
-ValueIndex::Entry *ValueIndex::makeEntry(std::string_view key, std::string_view value)
+size_t ValueIndex::footprint(size_t keySize, size_t capacity)
 {
-    void *memory = std::malloc(sizeof(Entry) + key.size() + value.size());
-    if (!memory)
-        throw std::bad_alloc();
-    auto *entry = static_cast<Entry *>(memory);
+    const size_t bytes = sizeof(Entry) + keySize + capacity;
+    return (bytes + entryAlignment - 1) / entryAlignment * entryAlignment;
+}
+
+char *ValueIndex::allocate(size_t bytes)
+{
+    if (m_blocks.empty() || m_blocks.back().size - m_blocks.back().used < bytes) {
+        const size_t size = bytes > blockSize / 4 ? bytes : blockSize;
+        m_blocks.push_back(Block{std::unique_ptr<char[]>(new char[size]), size, 0});
+    }
+    Block &block = m_blocks.back();
+    char *memory = block.bytes.get() + block.used;
+    block.used += bytes;
+    m_usedBytes += bytes;
+    m_liveBytes += bytes;
+    return memory;
+}
+
+void ValueIndex::release(const Entry *entry)
+{
+    m_liveBytes -= footprint(entry->keySize, entry->capacity);
+}
+
+void ValueIndex::packIfWasteful()
+{
+    if (m_usedBytes <= 2 * m_liveBytes + blockSize)
+        return;
+    std::vector<Block> old = std::move(m_blocks);
+    m_blocks.clear();
+    m_usedBytes = 0;
+    m_liveBytes = 0;
+    for (Entry *&entry : m_entries) {
+        const size_t bytes = footprint(entry->keySize, entry->capacity);
+        char *memory = allocate(bytes);
+        std::memcpy(memory, entry, sizeof(Entry) + entry->keySize + entry->valueSize);
+        entry = reinterpret_cast<Entry *>(memory);
+    }
+}
+
+ValueIndex::Entry *ValueIndex::makeEntry(std::string_view key, std::string_view value, uint64_t hash)
+{
+    auto *entry = reinterpret_cast<Entry *>(allocate(footprint(key.size(), value.size())));
+    entry->hash = hash;
     entry->keySize = key.size();
     entry->valueSize = value.size();
     entry->capacity = value.size();
@@ -70,75 +122,108 @@ ValueIndex::Entry *ValueIndex::makeEntry(std::string_view key, std::string_view 
 size_t ValueIndex::slotFor(std::string_view key, uint64_t hash) const
 {
     const size_t mask = m_slots.size() - 1;
+    const uint32_t tag = tagOf(hash);
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot &slot = m_slots[i];
-        if (!slot.entry || (slot.hash == hash && slot.entry->key() == key))
+        if (!slot.index)
             return i;
+        if (slot.tag == tag) {
+            const Entry *entry = m_entries[slot.index - 1];
+            if (entry->hash == hash && entry->key() == key)
+                return i;
+        }
     }
+}
+
+size_t ValueIndex::slotOf(size_t position) const
+{
+    const size_t mask = m_slots.size() - 1;
+    size_t i = m_entries[position]->hash & mask;
+    while (m_slots[i].index != position + 1)
+        i = (i + 1) & mask;
+    return i;
 }
 
 bool ValueIndex::find(std::string_view key, std::string_view &value) const
 {
-    if (m_count == 0)
+    if (m_entries.empty())
         return false;
     const Slot &slot = m_slots[slotFor(key, hashOf(key))];
-    if (!slot.entry)
+    if (!slot.index)
         return false;
-    value = slot.entry->value();
+    value = m_entries[slot.index - 1]->value();
     return true;
 }
 
 bool ValueIndex::contains(std::string_view key) const
 {
-    return m_count != 0 && m_slots[slotFor(key, hashOf(key))].entry;
+    return !m_entries.empty() && m_slots[slotFor(key, hashOf(key))].index;
 }
 
 size_t ValueIndex::put(std::string_view key, std::string_view value)
 {
-    if (m_slots.empty() || overFull(m_count + 1, m_slots.size()))
+    if (m_entries.size() >= std::numeric_limits<uint32_t>::max())
+        throw std::length_error("too many values for one index");
+    if (m_slots.empty() || overFull(m_entries.size() + 1, m_slots.size()))
         grow(m_slots.empty() ? 16 : m_slots.size() * 2);
     const uint64_t hash = hashOf(key);
     Slot &slot = m_slots[slotFor(key, hash)];
-    if (!slot.entry) {
-        slot.entry = makeEntry(key, value);
-        slot.hash = hash;
-        ++m_count;
+    if (!slot.index) {
+        m_entries.push_back(nullptr);
+        try {
+            m_entries.back() = makeEntry(key, value, hash);
+        } catch (...) {
+            m_entries.pop_back();
+            throw;
+        }
+        slot.tag = tagOf(hash);
+        slot.index = uint32_t(m_entries.size());
         return npos;
     }
-    Entry *entry = slot.entry;
+    Entry *&entry = m_entries[slot.index - 1];
     const size_t previous = entry->valueSize;
     if (value.size() <= entry->capacity) {
         // memmove: the new value may be a view of the old one.
         std::memmove(entry->bytes() + entry->keySize, value.data(), value.size());
         entry->valueSize = value.size();
     } else {
-        slot.entry = makeEntry(key, value);
-        std::free(entry);
+        Entry *old = entry;
+        entry = makeEntry(key, value, hash);
+        release(old);
+        packIfWasteful();
     }
     return previous;
 }
 
 size_t ValueIndex::remove(std::string_view key)
 {
-    if (m_count == 0)
+    if (m_entries.empty())
         return npos;
     const size_t mask = m_slots.size() - 1;
     size_t hole = slotFor(key, hashOf(key));
-    if (!m_slots[hole].entry)
+    if (!m_slots[hole].index)
         return npos;
-    const size_t previous = m_slots[hole].entry->valueSize;
-    std::free(m_slots[hole].entry);
-    --m_count;
+    const size_t position = m_slots[hole].index - 1;
+    const size_t previous = m_entries[position]->valueSize;
     // Shifts back the entries of the run behind the hole whose home slot is not between the hole and
     // them, so that every entry stays reachable from its home slot without markers for removed ones.
-    for (size_t next = (hole + 1) & mask; m_slots[next].entry; next = (next + 1) & mask) {
-        const size_t home = m_slots[next].hash & mask;
+    for (size_t next = (hole + 1) & mask; m_slots[next].index; next = (next + 1) & mask) {
+        const size_t home = m_entries[m_slots[next].index - 1]->hash & mask;
         if (((next - home) & mask) >= ((next - hole) & mask)) {
             m_slots[hole] = m_slots[next];
             hole = next;
         }
     }
     m_slots[hole] = Slot();
+    // The last entry takes the removed one's place, so that the list stays dense.
+    release(m_entries[position]);
+    const size_t last = m_entries.size() - 1;
+    if (position != last) {
+        m_slots[slotOf(last)].index = uint32_t(position + 1);
+        m_entries[position] = m_entries[last];
+    }
+    m_entries.pop_back();
+    packIfWasteful();
     return previous;
 }
 
@@ -149,19 +234,20 @@ void ValueIndex::reserve(size_t count)
         slotCount *= 2;
     if (slotCount > m_slots.size())
         grow(slotCount);
+    m_entries.reserve(count);
 }
 
 void ValueIndex::grow(size_t slotCount)
 {
     std::vector<Slot> slots(slotCount);
     const size_t mask = slotCount - 1;
-    for (const Slot &slot : m_slots) {
-        if (!slot.entry)
-            continue;
-        size_t i = slot.hash & mask;
-        while (slots[i].entry)
+    for (size_t position = 0; position < m_entries.size(); ++position) {
+        const uint64_t hash = m_entries[position]->hash;
+        size_t i = hash & mask;
+        while (slots[i].index)
             i = (i + 1) & mask;
-        slots[i] = slot;
+        slots[i].tag = tagOf(hash);
+        slots[i].index = uint32_t(position + 1);
     }
     m_slots = std::move(slots);
 }

@@ -2,12 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-// The live values of a store by key: an open-addressed table of key hashes, each slot pointing at one
-// allocation that holds its key and value together. A lookup reads one slot and one entry, and a value
-// replaced by one no larger than the largest it had allocates nothing.
+// The live values of a store by key: an open-addressed table of small slots (part of the key's hash and a
+// position) over a dense list of entries, each holding its key, value and hash together. Slots of 8 bytes
+// keep the table a quarter of the size of one of hashes and pointers, and the entries lie side by side in
+// blocks of the index's own in the order they came, whatever else the heap holds: a lookup in a large store
+// seldom waits on memory for either. A value replaced by one no larger than the largest it had allocates
+// nothing; the room of removed and outgrown entries is given back by packing the blocks again.
 class ValueIndex
 {
 public:
@@ -27,22 +31,21 @@ public:
     size_t put(std::string_view key, std::string_view value);
     // Removes key; returns the size of its value, or npos when there was none.
     size_t remove(std::string_view key);
-    size_t size() const { return m_count; }
+    size_t size() const { return m_entries.size(); }
     // Room for count keys without growing the table.
     void reserve(size_t count);
 
     // Calls visit(key, value) for every entry, in no particular order; visit must not change the index.
     template <typename Visit> void forEach(Visit visit) const
     {
-        for (const Slot &slot : m_slots) {
-            if (slot.entry)
-                visit(slot.entry->key(), slot.entry->value());
-        }
+        for (const Entry *entry : m_entries)
+            visit(entry->key(), entry->value());
     }
 
 private:
     struct Entry
     {
+        uint64_t hash;
         size_t keySize;
         size_t valueSize;
         size_t capacity; // bytes for the value behind the key
@@ -53,17 +56,35 @@ private:
     };
     struct Slot
     {
-        uint64_t hash = 0;
-        Entry *entry = nullptr;
+        uint32_t tag = 0;   // the hash's upper half, so that most other keys are passed by without a lookup
+        uint32_t index = 0; // 1 + the entry's position in m_entries; 0 for an empty slot
     };
 
     static uint64_t hashOf(std::string_view key);
-    static Entry *makeEntry(std::string_view key, std::string_view value);
+    static uint32_t tagOf(uint64_t hash) { return uint32_t(hash >> 32); }
+    struct Block
+    {
+        std::unique_ptr<char[]> bytes;
+        size_t size;
+        size_t used;
+    };
+
+    static size_t footprint(size_t keySize, size_t capacity);
+    char *allocate(size_t bytes);
+    Entry *makeEntry(std::string_view key, std::string_view value, uint64_t hash);
+    void release(const Entry *entry);
+    // Copies the live entries into fresh blocks once more than half of the blocks' room is no longer used.
+    void packIfWasteful();
     // The slot holding key, or the empty slot where it would go.
     size_t slotFor(std::string_view key, uint64_t hash) const;
+    // The slot pointing at the entry at position.
+    size_t slotOf(size_t position) const;
     void grow(size_t slotCount);
     void clear();
 
     std::vector<Slot> m_slots; // a power of two in size, or empty
-    size_t m_count = 0;
+    std::vector<Entry *> m_entries;
+    std::vector<Block> m_blocks;
+    size_t m_usedBytes = 0; // taken from the blocks, live or not
+    size_t m_liveBytes = 0; // of the live entries
 };
