@@ -13,6 +13,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "journeys"))
 from journey import Journey, demo_link  # noqa: E402
 
+from bench_meeting_cpu import figure  # noqa: E402
+
 SETTLE_SECONDS = float(os.environ.get("TAMARO_BENCH_SETTLE_SECONDS", "60"))
 HOME_SETTLE_SECONDS = 5
 TARGET_MEGABYTES = 150
@@ -61,14 +63,6 @@ def sample(root):
             web += 1
             web_resident += rss
     return resident, proportional, web, web_resident
-
-
-def figure(what, value, unit, target=None):
-    if target is None:
-        print(f"figure: {what} = {value:.2f}{unit} (no target) informational")
-    else:
-        verdict = "met" if value <= target else "missed"
-        print(f"figure: {what} = {value:.2f}{unit} (target <= {target:.2f}{unit}) {verdict}")
 
 
 def report(what, footprint):
