@@ -459,9 +459,16 @@ QPixmap X11WindowSystem::grabNativeWindow(WId window) const
 
 void X11WindowSystem::setInputRegion(WId window, const QRegion &region)
 {
-    Display *dpy = display();
-    if (!window || !dpy)
+    if (!window || !display())
         return;
+    shapeInput(window, region);
+    if (QWindow *own = ownWindow(window))
+        keepInputRegion(own, region);
+}
+
+void X11WindowSystem::shapeInput(WId window, const QRegion &region)
+{
+    Display *dpy = display();
     const QWindow *own = ownWindow(window);
     const qreal ratio = own ? own->devicePixelRatio() : 1.0;
     std::vector<XRectangle> rects;
@@ -476,6 +483,22 @@ void X11WindowSystem::setInputRegion(WId window, const QRegion &region)
     XShapeCombineRectangles(dpy, Window(window), ShapeInput, 0, 0, rects.data(), int(rects.size()), ShapeSet,
                             Unsorted);
     XFlush(dpy);
+}
+
+// A window manager copies a window's input shape to the frame it puts around the window only when told of a
+// change while it manages the window: a shape set before the window was framed leaves the frame taking the
+// pointer the window lets through. The shape is set again whenever a manager reparents the window.
+void X11WindowSystem::keepInputRegion(QWindow *own, const QRegion &region)
+{
+    const WId window = own->winId();
+    const bool known = m_inputRegions.contains(window);
+    m_inputRegions.insert(window, region);
+    if (known)
+        return;
+    X11ErrorTrap trap(display());
+    XSelectInput(display(), Window(window), StructureNotifyMask);
+    QObject::connect(own, &QObject::destroyed, watchEvents(),
+                     [this, window] { m_inputRegions.remove(window); });
 }
 
 void X11WindowSystem::setPointerCatcher(WId window, const QRegion &region)
@@ -502,11 +525,17 @@ void X11WindowSystem::setPointerCatcher(WId window, const QRegion &region)
     m_catchers.insert(window, catcher);
     // A window that ends takes its catcher along, whichever way it ends.
     QObject::connect(own, &QObject::destroyed, catcher, [this, window] { delete m_catchers.take(window); });
+    watchEvents();
+    readEvents();
+}
+
+QObject *X11WindowSystem::watchEvents()
+{
     if (!m_events) {
-        m_events = new QSocketNotifier(ConnectionNumber(dpy), QSocketNotifier::Read);
+        m_events = new QSocketNotifier(ConnectionNumber(display()), QSocketNotifier::Read);
         QObject::connect(m_events, &QSocketNotifier::activated, m_events, [this] { readEvents(); });
     }
-    readEvents();
+    return m_events;
 }
 
 void X11WindowSystem::readEvents()
@@ -516,6 +545,11 @@ void X11WindowSystem::readEvents()
     while (XPending(dpy)) {
         XEvent event;
         XNextEvent(dpy, &event);
+        if (event.type == ReparentNotify) {
+            const auto kept = m_inputRegions.constFind(WId(event.xreparent.window));
+            if (kept != m_inputRegions.constEnd())
+                shapeInput(kept.key(), kept.value());
+        }
         for (PointerCatcher *catcher : qAsConst(m_catchers)) {
             if (catcher->handle(&event))
                 break;

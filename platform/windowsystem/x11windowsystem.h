@@ -3,9 +3,12 @@
 #include "windowsystem.h"
 
 #include <QHash>
+#include <QRegion>
 
 class PointerCatcher;
+class QObject;
 class QSocketNotifier;
+class QWindow;
 
 struct _XDisplay;
 
@@ -55,11 +58,18 @@ private:
     QString textProperty(WId window, const char *name, bool utf8) const;
     bool hasNetState(WId window, const char *state) const;
 
-    // Reads the events of the own connection: those of the pointer catchers.
+    void shapeInput(WId window, const QRegion &region);
+    // Remembers an own window's input region to set it again when a window manager frames the window.
+    void keepInputRegion(QWindow *own, const QRegion &region);
+    // The notifier of the own connection's events, made on first use.
+    QObject *watchEvents();
+    // Reads the events of the own connection: those of the pointer catchers and the reparenting of windows
+    // with an input shape.
     void readEvents();
 
     mutable _XDisplay *m_display = nullptr;
     QHash<WId, PointerCatcher *> m_catchers;
+    QHash<WId, QRegion> m_inputRegions;
     QSocketNotifier *m_events = nullptr;
     mutable bool m_opened = false;
 };

@@ -17,17 +17,19 @@ def open_options(j, meeting):
     return j.wait_window("FaceOptionsDialog", timeout=5)
 
 
+def plate_now(j, enterprise):
+    """The name label above a plate's enterprise line, and that line, in one look; None while no plate shows
+    them (a scan frame's title card centres both lines, so it is no plate)."""
+    labels = j.find_all(role="label")
+    lower = next((e for e in labels if e.name == enterprise), None)
+    names = [e for e in labels if lower is not None and e.name in ("Alice Zhang", "Bob Li")
+             and abs(e.x - lower.x) < 4 and 0 < lower.y - e.y < 40]
+    return (names[0], lower) if names else None
+
+
 def plate(j, enterprise, timeout=10):
-    """The name label above a plate's enterprise line, and that line, read in one look once both show (after a
-    change of layout the plates are placed anew)."""
-    def pair():
-        labels = j.find_all(role="label")
-        lower = next((e for e in labels if e.name == enterprise), None)
-        names = [e for e in labels if lower is not None and e.name in ("Alice Zhang", "Bob Li")
-                 and abs(e.x - lower.x) < 4 and 0 < lower.y - e.y < 40]
-        return (names[0], lower) if names else None
-    found = j.wait_until(pair, timeout, f"the plate of {enterprise} under its name")
-    return found
+    """The plate of enterprise once it shows (after a change of layout the plates are placed anew)."""
+    return j.wait_until(lambda: plate_now(j, enterprise), timeout, f"the plate of {enterprise} under its name")
 
 
 def plate_painted(j, enterprise):
@@ -98,7 +100,9 @@ with Journey(__file__) as j:
     j.click(j.find("扫描框模式", role="radio button", within=options, timeout=5))
     j.click(j.find("确定", role="push button", within=options))
     j.wait_window_gone("FaceOptionsDialog", timeout=5)
-    j.wait_gone("产品部", role="label", timeout=6)
+    # The plates go; the department comes back at once in the frame's title card, so it is the plate that
+    # is waited for, not the text.
+    j.wait_until(lambda: plate_now(j, "产品部") is None, 6, "the plate of 产品部 gone")
     # The title card above the frame names the face with its department.
     j.find("产品部", role="label", timeout=10)
     title = j.find("Alice Zhang", role="label", match=None, timeout=5)

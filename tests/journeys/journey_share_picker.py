@@ -9,7 +9,7 @@ import os
 
 from Xlib import X, Xatom, Xutil
 
-from journey import Journey, JourneyFailure, Rect, demo_link
+from journey import Journey, Rect, demo_link
 
 GREEN = (0, 176, 80)
 OTHER_TITLE = "Journey Notes"
@@ -124,15 +124,8 @@ def walk(compositor):
         j.wait_until(lambda: near(j.pixel(*clear), GREEN), 5, "the shared window in sight")
         presses_on(j, other)
 
-        # Under load a first click can come before the share's windows are stacked; a user clicks again.
-        for attempt in range(3):
-            j.click_at(*clear)
-            try:
-                j.wait_until(lambda: presses_on(j, other), 2, "the click on the shared window reaching it")
-                break
-            except JourneyFailure:
-                if attempt == 2:
-                    raise
+        j.click_at(*clear)
+        j.wait_until(lambda: presses_on(j, other), 5, "the click on the shared window reaching it")
         # Alice's stroke crosses the window's middle from a tenth to nine tenths, and stops at its edges.
         middle = area.y + area.h // 2
         j.wait_log(r"Alice Zhang annotates the shared screen", after=joined, timeout=10)
@@ -142,6 +135,9 @@ def walk(compositor):
         j.check(not red_near(j, area.x - 20, middle), "nothing of the stroke left of the window")
         j.check(not red_near(j, area.x + area.w + 20, middle), "nothing of the stroke right of the window")
         j.check(near(j.pixel(*clear), GREEN), "the window in sight beside the stroke")
+        # The drawing layer now stands over the window, placed and stacked there: clicks still pass it.
+        j.click_at(*clear)
+        j.wait_until(lambda: presses_on(j, other), 5, "the click through the drawing layer reaching the window")
 
 
 
