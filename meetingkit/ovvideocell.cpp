@@ -471,10 +471,19 @@ void VideoCell::attachProxyAndRaise()
 
 bool VideoCell::event(QEvent *event)
 {
-    // A zoomed neighbour turns its ancestors, and with them this cell, into native windows; those come
-    // after our picture's window and would cover it unless it goes back on top.
-    if (event->type() == QEvent::WinIdChange)
+    // A zoomed picture turns this cell and its ancestors, not its neighbours, into native windows; those
+    // come after every picture's window and cover them all unless they go back on top.
+    if (event->type() == QEvent::WinIdChange) {
         m_renderWidget->nativeWindow()->raise();
+        if (parentWidget()) {
+            const auto cells =
+                parentWidget()->findChildren<VideoCell *>(QString(), Qt::FindDirectChildrenOnly);
+            for (VideoCell *cell : cells) {
+                if (cell != this)
+                    cell->renderWidget()->nativeWindow()->raise();
+            }
+        }
+    }
     return OvVideoCell::event(event);
 }
 

@@ -2,7 +2,7 @@
 """Annotation on Alice's share: the content tool menu's "标注" brings the annotation toolbar over her shared
 page, the pencil's stroke goes to the engine and comes back drawn into her picture where it was drawn, and
 "清除" asks first, then wipes it from her picture. With and without a compositing manager: her picture stays in
-sight under the drawing layer, never black."""
+sight under the drawing layer, never black, and the thumbnails below it show their videos."""
 
 from Xlib import X
 
@@ -31,6 +31,19 @@ def screen_shows_red(j, x, y):
     return any(image.getpixel((dx, dy))[:3] == RED for dx in range(7) for dy in range(7))
 
 
+def pictures_under(j, names):
+    """Whether the thumbnail of each name shows its video (the colour bars above its name strip), not a
+    window laid over it."""
+    labels = [e for e in j.find_all(role="label") if e.name in names]
+    if len(labels) < len(names):
+        return False
+    for label in labels:
+        colours = j.capture(Rect(label.x, label.y - 40, 120, 24)).getcolors(120 * 24)
+        if colours is None or len(colours) < 4:
+            return False
+    return True
+
+
 def page_in_sight(j, page):
     """Her white page shows on the screen under the drawing layer: not darkened, let alone black."""
     return near(j.dominant_colour(page), (255, 255, 255), 2)
@@ -48,6 +61,8 @@ def walk(compositor):
         j.wait_text("您正在观看Alice Zhang的共享", within=meeting)
         page = Rect(meeting.x + 200, meeting.y + 150, 560, 250)  # inside her page, clear of every label over it
         j.wait_until(lambda: j.dominant_colour(page) == (255, 255, 255), 10, "her white page")
+        # Her zoomable page makes the video area a window of its own: the thumbnails' videos stay above it.
+        j.wait_until(lambda: pictures_under(j, ("演示用户", "Bob Li")), 5, "the thumbnails' videos in sight")
         j.shot("alice-shares")
 
         # The content tool menu's "标注" starts annotating and brings the toolbar with the pencil.
