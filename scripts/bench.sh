@@ -4,7 +4,7 @@
 # a summary table of every figure, its target and whether it was met comes last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --bench
 dir="$PWD/build-release"
 BUILD_DIR="$dir" BUILD_TYPE=Release scripts/build.sh
 log=$(mktemp)

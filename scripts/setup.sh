@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the client needs to build, run and test; skips what is already there.
+# With --bench, also the native video-calling clients the start-up benchmark compares the client with.
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,9 @@ packages=(
     libxss-dev
     libfontconfig-dev
 )
+if [ "${1:-}" = "--bench" ]; then
+    packages+=(jami linphone-desktop)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
