@@ -600,8 +600,11 @@ void DialogContext::onDpkgAction(bool quitAfter)
         }
         logMessage("UI", 2, "Upgrade: %s handed over:%s", "DialogContext::onDpkgAction", qPrintable(path));
         m_downloadActed = true;
-        if (quitAfter)
+        if (quitAfter) {
+            // The client is ending: a press before it has gone opens the package no second time.
+            m_handingOver = true;
             quitApplication();
+        }
     });
 }
 

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QResource>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -574,9 +575,12 @@ void TestDialogContext::forcedPromptDownloadsInstallsAndQuits()
     QCOMPARE(prompt->titleLabel()->text(), QStringLiteral("下载完成"));
     QVERIFY(!prompt->notes()->toPlainText().isEmpty());
     QVERIFY(prompt->laterButton()->isHidden());
-    // A press while it is being handed over opens nothing twice.
+    // A press while it is being handed over, or once it was and the client is ending, opens nothing twice.
     prompt->okButton()->click();
     QTRY_COMPARE(m_opener.opened, QStringList{path});
+    prompt->okButton()->click();
+    // Whatever check the press started has ended and reported.
+    QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     QCOMPARE(m_opener.opened, QStringList{path});
     QCOMPARE(m_quits, 1);
