@@ -66,8 +66,8 @@ add_custom_target(desktop_icons ALL DEPENDS ${icon_pngs})
 install(FILES "${icon_svg}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
         RENAME "${TAMARO_ICON_NAME}.svg")
 
-# The Debian package. Dependencies on libraries come from dpkg-shlibdeps; the Qt plug-ins and fonts the
-# client loads at run time are not linked, so they are named here. Desktop database and icon cache are
+# The Debian package. Dependencies on libraries come from dpkg-shlibdeps; the Qt plug-ins, fonts and libsecret
+# the client loads at run time are not linked, so they are named here. Desktop database and icon cache are
 # refreshed by the triggers of desktop-file-utils and the icon theme, so the package needs no scripts.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${TAMARO_PACKAGE_NAME})
@@ -82,7 +82,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SVG images and icons, the further image formats, the font that stands in for the interface font, and
-# Qt's own texts in the interface languages.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5svg5, qt5-image-formats-plugins, fonts-wqy-microhei, qttranslations5-l10n")
+# SVG images and icons, the further image formats, the font that stands in for the interface font, Qt's own
+# texts in the interface languages, and the keyring's library that remembered passwords are kept through.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt5svg5, qt5-image-formats-plugins, fonts-wqy-microhei, qttranslations5-l10n, libsecret-1-0")
 include(CPack)

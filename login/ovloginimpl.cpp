@@ -48,6 +48,12 @@ void OvLoginImpl::show()
     m_window->setLoginWindowCallBack(this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         m_window->move(screen->availableGeometry().center() - m_window->rect().center());
+    // The start-up window paints no GL content: made a raster window, it comes without the GL driver, which
+    // otherwise loads before its map; the first window that may carry GL content loads it.
+    const bool rasterOnly = QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets);
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    m_window->winId();
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, rasterOnly);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

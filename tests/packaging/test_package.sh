@@ -23,7 +23,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
-for lib in libc6 libqt5core5a libqt5widgets5 libx11-6; do
+for lib in libc6 libqt5core5a libqt5widgets5 libx11-6 libsecret-1-0; do
     echo "$depends" | grep -Eq "(^|, )$lib( |,|$)" || fail "Depends lacks $lib: $depends"
 done
 # Desktop database and icon cache are Debian's triggers' business; CPack's ldconfig call is all a script does.

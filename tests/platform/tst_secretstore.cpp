@@ -14,6 +14,8 @@
 
 #include <memory>
 
+#include <dlfcn.h>
+
 namespace {
 QStringList secretStoreLog;
 QtMessageHandler secretStoreEarlierHandler = nullptr;
@@ -60,8 +62,11 @@ void TestSecretStore::initTestCase()
     QVERIFY2(keyring->start(&error), qPrintable(error));
     QVERIFY2(keyring->startBareBus(&bareAddress, &error), qPrintable(error));
     QVERIFY(silent.listen(QDir(keyring->runtimeDir()).filePath(QStringLiteral("silent"))));
+    // libsecret comes with the store's first opening, not with the program.
+    QVERIFY(!dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_NOLOAD));
     store = SecretServiceStore::open(2000);
     QVERIFY(store);
+    QVERIFY(dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_NOLOAD));
 }
 
 void TestSecretStore::cleanupTestCase()
