@@ -47,19 +47,14 @@ double timeToFirstWindow(startupbench::MapWatcher &watcher, const QString &progr
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    startupbench::VirtualDisplay display;
-    startupbench::SessionBus bus;
+    startupbench::Desktop desktop;
     startupbench::PrivateSession session;
-    if (!display.start() || !bus.start() || !session.isValid()) {
-        std::fprintf(stderr, "no virtual display, session bus or private folders\n");
+    if (!desktop.start(session))
         return 1;
-    }
-    const QProcessEnvironment env = session.environment(display.name(), bus.address());
+    const QProcessEnvironment env = desktop.environment(session);
     startupbench::MapWatcher watcher;
-    if (!watcher.start(env)) {
-        std::fprintf(stderr, "cannot watch the display (xev)\n");
+    if (!watcher.start(env))
         return 1;
-    }
 
     // Untimed: the client's first start creates its settings, and its window tells the size to compare with.
     QSize size;

@@ -122,22 +122,23 @@ void printSample(const char *what, const Footprint &footprint)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    startupbench::VirtualDisplay display;
-    startupbench::SessionBus bus;
+    startupbench::Desktop desktop;
     startupbench::PrivateSession clientSession;
     startupbench::PrivateSession bareSession;
-    if (!display.start() || !bus.start() || !clientSession.isValid() || !bareSession.isValid()) {
-        std::fprintf(stderr, "no virtual display, session bus or private folders\n");
+    if (!desktop.start(clientSession))
+        return 1;
+    if (!bareSession.isValid()) {
+        std::fprintf(stderr, "no private folders\n");
         return 1;
     }
-    QProcessEnvironment clientEnv = clientSession.environment(display.name(), bus.address());
+    QProcessEnvironment clientEnv = desktop.environment(clientSession);
     clientEnv.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     clientEnv.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu"));
     const QVector<Footprint> home = measure(QStringLiteral(CLIENT_PATH), {kLink}, clientEnv, QSize(1024, 640),
                                             {kEarlySampleMs, kLateSampleMs});
     const QVector<Footprint> bare =
         measure(QStringLiteral(BARE_WINDOW_PATH), {QStringLiteral("1024"), QStringLiteral("640")},
-                bareSession.environment(display.name(), bus.address()), QSize(1024, 640), {kEarlySampleMs});
+                desktop.environment(bareSession), QSize(1024, 640), {kEarlySampleMs});
     if (home.size() != 2 || bare.size() != 1 || bare[0].resident <= 0) {
         std::fprintf(stderr, "the home window or the bare window did not appear\n");
         return 1;

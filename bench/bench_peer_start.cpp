@@ -58,19 +58,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no peer installed (jami, linphone-desktop: scripts/setup.sh --bench)\n");
         return 1;
     }
-    startupbench::VirtualDisplay display;
-    startupbench::SessionBus bus;
+    startupbench::Desktop desktop;
     startupbench::PrivateSession session;
-    if (!display.start() || !bus.start() || !session.isValid()) {
-        std::fprintf(stderr, "no virtual display, session bus or private folders\n");
+    if (!desktop.start(session))
         return 1;
-    }
-    const QProcessEnvironment env = session.environment(display.name(), bus.address());
+    const QProcessEnvironment env = desktop.environment(session);
     startupbench::MapWatcher watcher;
-    if (!watcher.start(env)) {
-        std::fprintf(stderr, "cannot watch the display (xev)\n");
+    if (!watcher.start(env))
         return 1;
-    }
     // A peer's main window is whatever ordinary window it maps first, a pixel helper or tooltip aside.
     const QSize leastMain(200, 200);
     if (timeToWindow(watcher, QStringLiteral(CLIENT_PATH), {kLink}, env, kLeastHome) < 0) {

@@ -49,14 +49,11 @@ bool waitForRunningInstance(const QString &runtimeFolder, QProcess &client)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    startupbench::VirtualDisplay display;
-    startupbench::SessionBus bus;
+    startupbench::Desktop desktop;
     startupbench::PrivateSession session;
-    if (!display.start() || !bus.start() || !session.isValid()) {
-        std::fprintf(stderr, "no virtual display, session bus or private folders\n");
+    if (!desktop.start(session))
         return 1;
-    }
-    const QProcessEnvironment env = session.environment(display.name(), bus.address());
+    const QProcessEnvironment env = desktop.environment(session);
 
     QProcess first;
     first.setProcessEnvironment(env);

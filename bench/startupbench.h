@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace startupbench {
@@ -110,6 +111,29 @@ private:
     QTemporaryDir m_home;
 };
 
+// A virtual X server and a session bus, the desktop every process of a run is started on.
+class Desktop
+{
+public:
+    // False, with a word on the error stream, when the server, the bus or the session's folders fail.
+    bool start(const PrivateSession &session)
+    {
+        if (m_display.start() && m_bus.start() && session.isValid())
+            return true;
+        std::fprintf(stderr, "no virtual display, session bus or private folders\n");
+        return false;
+    }
+
+    QProcessEnvironment environment(const PrivateSession &session) const
+    {
+        return session.environment(m_display.name(), m_bus.address());
+    }
+
+private:
+    VirtualDisplay m_display;
+    SessionBus m_bus;
+};
+
 // Reports every top-level window mapped on the display (the X server's own event printer on the root
 // window's structure events).
 class MapWatcher
@@ -117,13 +141,17 @@ class MapWatcher
 public:
     ~MapWatcher() { endProcess(m_printer); }
 
+    // False, with a word on the error stream, when the event printer does not start.
     bool start(const QProcessEnvironment &env)
     {
         m_printer.setProcessEnvironment(env);
         m_printer.start(QStringLiteral("stdbuf"),
                         {QStringLiteral("-oL"), QStringLiteral("xev"), QStringLiteral("-root"),
                          QStringLiteral("-event"), QStringLiteral("substructure")});
-        return m_printer.waitForStarted(10000);
+        if (m_printer.waitForStarted(10000))
+            return true;
+        std::fprintf(stderr, "cannot watch the display (xev)\n");
+        return false;
     }
 
     // Waits for the next ordinary window to be mapped (not a pop-up, not a helper of a pixel or so); its
