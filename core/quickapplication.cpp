@@ -17,13 +17,24 @@ Q_LOGGING_CATEGORY(lcQuickBus, "tamaro.quickbus", QtWarningMsg)
 
 namespace {
 constexpr int kMaxArguments = 10;
-// The subscribers of one name, in delivery order: the ordered levels, then subscription order, then the
-// late levels. One lookup of the name per publication finds all three.
+// The subscribers of one name: the ordered levels, then subscription order, then the late levels. The
+// delivery order is laid out flat whenever they change, so that a publication walks one array instead of
+// three trees.
 struct Subscribers
 {
     QMap<int, QObject *> ordered;   // levels 0 to 99
     QMap<int, QObject *> unordered; // levels below 0, by sequence number
     QMap<int, QObject *> late;      // levels above 99
+    QVector<QObject *> inDeliveryOrder;
+
+    void layOut()
+    {
+        inDeliveryOrder.clear();
+        for (const QMap<int, QObject *> *group : {&ordered, &unordered, &late}) {
+            for (QObject *subscriber : *group)
+                inDeliveryOrder.append(subscriber);
+        }
+    }
 };
 
 struct BusState
@@ -107,33 +118,44 @@ ResolvedSlot resolveSlot(const QMetaObject *metaObject, const QByteArray &eventN
 
 // Looking a slot up by its signature costs more than the delivery itself; it is done once per receiver
 // class, name and argument types on each thread.
-ResolvedSlot slotFor(const QMetaObject *metaObject, const QByteArray &eventName,
-                     const QList<QSharedPointer<QVariant>> &arguments, int count)
+const ResolvedSlot &slotFor(const QMetaObject *metaObject, const QByteArray &eventName,
+                            const QList<QSharedPointer<QVariant>> &arguments, int count)
 {
     // One lookup of the thread's own state per delivery.
     struct Cache
     {
         QHash<SlotKey, ResolvedSlot> resolved;
         // One publication reaches its subscribers one after the other, mostly of one class: the last
-        // answer is asked for first.
+        // answer is asked for first. The last publication's arguments are held, so that the copies of one
+        // publication are known by sharing them, without their types being gathered again for each.
         SlotKey lastKey{nullptr, QByteArray(), {}, -1};
+        QList<QSharedPointer<QVariant>> lastArguments;
         ResolvedSlot lastSlot;
     };
     thread_local Cache cache;
-    std::array<int, kMaxArguments> types{};
-    for (int i = 0; i < count; ++i)
-        types[size_t(i)] = arguments.at(i)->userType();
-    // The copies of one publication share the name's bytes: the same bytes need no comparison.
-    const bool sameName =
-        cache.lastKey.eventName.constData() == eventName.constData() || cache.lastKey.eventName == eventName;
-    if (cache.lastKey.metaObject != metaObject || cache.lastKey.count != count ||
-        cache.lastKey.types != types || !sameName) {
-        const SlotKey key{metaObject, eventName, types, count};
-        auto it = cache.resolved.constFind(key);
-        if (it == cache.resolved.constEnd())
-            it = cache.resolved.insert(key, resolveSlot(metaObject, eventName, arguments, count));
-        cache.lastKey = key;
-        cache.lastSlot = *it;
+    // The copies of one publication share the name's bytes and the arguments: held here, neither can have
+    // been freed and its memory taken by another publication.
+    const bool samePublication = cache.lastKey.metaObject == metaObject &&
+                                 cache.lastKey.eventName.constData() == eventName.constData() &&
+                                 cache.lastArguments.isSharedWith(arguments);
+    if (!samePublication) {
+        std::array<int, kMaxArguments> types{};
+        for (int i = 0; i < count; ++i)
+            types[size_t(i)] = arguments.at(i)->userType();
+        const bool sameName = cache.lastKey.eventName.constData() == eventName.constData() ||
+                              cache.lastKey.eventName == eventName;
+        if (cache.lastKey.metaObject != metaObject || cache.lastKey.count != count ||
+            cache.lastKey.types != types || !sameName) {
+            const SlotKey key{metaObject, eventName, types, count};
+            auto it = cache.resolved.constFind(key);
+            if (it == cache.resolved.constEnd())
+                it = cache.resolved.insert(key, resolveSlot(metaObject, eventName, arguments, count));
+            cache.lastKey = key;
+            cache.lastSlot = *it;
+        }
+        // Content alike, so the key stays; its bytes are this publication's from now on.
+        cache.lastKey.eventName = eventName;
+        cache.lastArguments = arguments;
     }
     if (cache.lastSlot.index < 0)
         logMessage("UI", 1, "QuickApplication: no method %s::%s", metaObject->className(),
@@ -161,19 +183,17 @@ void QuickApplication::publish(const QByteArray &eventName, int connectionType,
     if (found == bus.byName.constEnd())
         return;
 
-    for (const QMap<int, QObject *> *group : {&found->ordered, &found->unordered, &found->late}) {
-        for (QObject *subscriber : *group) {
-            if (!subscriber) {
-                qCDebug(lcQuickBus) << "---------------";
-                continue;
-            }
-            qCDebug(lcQuickBus) << "publish" << eventName << "connection" << connectionType << "to"
-                                << subscriber << "from" << QThread::currentThread();
-            auto *event = new QuickEvent(eventType());
-            event->setEventName(eventName);
-            event->setArguments(arguments);
-            QCoreApplication::postEvent(subscriber, event, Qt::NormalEventPriority);
+    for (QObject *subscriber : found->inDeliveryOrder) {
+        if (!subscriber) {
+            qCDebug(lcQuickBus) << "---------------";
+            continue;
         }
+        qCDebug(lcQuickBus) << "publish" << eventName << "connection" << connectionType << "to" << subscriber
+                            << "from" << QThread::currentThread();
+        auto *event = new QuickEvent(eventType());
+        event->setEventName(eventName);
+        event->setArguments(arguments);
+        QCoreApplication::postEvent(subscriber, event, Qt::NormalEventPriority);
     }
 }
 
@@ -197,6 +217,7 @@ bool QuickApplication::subscibeEvent(QObject *subscriber, const QByteArray &even
     } else {
         subscribers.late.insert(level, subscriber);
     }
+    subscribers.layOut();
     return true;
 }
 
@@ -209,6 +230,7 @@ bool QuickApplication::UnsubscribeEvent(QObject *subscriber)
         removeSubscriber(subscribers.ordered, subscriber);
         removeSubscriber(subscribers.unordered, subscriber);
         removeSubscriber(subscribers.late, subscriber);
+        subscribers.layOut();
     }
     QObject::disconnect(bus.watched.take(subscriber));
     return true;
@@ -222,12 +244,14 @@ bool QuickApplication::dispatchEvent(QObject *receiver, QEvent *event)
     const QList<QSharedPointer<QVariant>> &arguments = quickEvent->arguments();
     const int count = qMin(arguments.size(), kMaxArguments);
     const QMetaObject *metaObject = receiver->metaObject();
-    const ResolvedSlot slot = slotFor(metaObject, quickEvent->eventName(), arguments, count);
+    const ResolvedSlot &slot = slotFor(metaObject, quickEvent->eventName(), arguments, count);
     if (slot.index < 0)
         return true;
     if (slot.direct) {
         // The event arrives on the receiver's thread: a direct call, as an automatic invocation makes it.
-        std::array<void *, kMaxArguments + 1> values{};
+        // No return value; only the slots of the arguments are filled, not the whole array.
+        std::array<void *, kMaxArguments + 1> values;
+        values[0] = nullptr;
         for (int i = 0; i < count; ++i)
             values[size_t(i) + 1] = const_cast<void *>(arguments.at(i)->constData());
         QMetaObject::metacall(receiver, QMetaObject::InvokeMetaMethod, slot.index, values.data());

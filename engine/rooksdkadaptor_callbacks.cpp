@@ -1,7 +1,8 @@
 // Engine callbacks that convert and forward. They arrive on the engine's threads; each converts the
 // engine's record into Qt values (or copies it) before it returns, and emits from that thread, so receivers
-// on the GUI thread get the signal queued. The participant and stream lists, long and frequent, are carried
-// to the adaptor's own thread packed and emitted there.
+// on the GUI thread get the signal queued. The participant list, long and frequent, is carried to the
+// adaptor's own thread packed and emitted there. The stream list (a hundred records at most) travels as the
+// copy made on the engine's thread: packing and unpacking it cost more than that copy, at every length.
 
 #include "rooksdkadaptor.h"
 
@@ -472,11 +473,7 @@ void RookSdkAdaptor::onVideoStreamChanged(const RookSDK::OvArray<RookSDK::OvVide
         return;
     }
     QMetaObject::invokeMethod(
-        this,
-        [this, packed = RookSdkPacking::pack(streams)] {
-            emit sigStreamChanged(RookSdkPacking::unpackStreams(packed));
-        },
-        Qt::QueuedConnection);
+        this, [this, list = toStdVector(streams)] { emit sigStreamChanged(list); }, Qt::QueuedConnection);
 }
 
 void RookSdkAdaptor::onConfInfoChanged(const RookSDK::OvConfInfo &info)

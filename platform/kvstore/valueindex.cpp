@@ -1,14 +1,17 @@
 #include "valueindex.h"
 
+#include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <limits>
+#include <new>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <utility>
 
 namespace {
 
 constexpr size_t blockSize = 64 * 1024;
+constexpr size_t hugePageSize = 2 * 1024 * 1024;
 constexpr size_t entryAlignment = alignof(uint64_t); // of an entry's fields
 
 // Filled to at most three quarters, so that probe runs stay short.
@@ -18,6 +21,45 @@ bool overFull(size_t count, size_t slotCount)
 }
 
 } // namespace
+
+ValueIndex::SlotTable::SlotTable(size_t count)
+{
+    const size_t bytes = count * sizeof(Slot);
+    void *memory = nullptr;
+    if (bytes >= hugePageSize) {
+        memory = std::aligned_alloc(hugePageSize, (bytes + hugePageSize - 1) / hugePageSize * hugePageSize);
+        // Asked before the first touch, which then takes huge pages; a refusal only costs the TLB misses.
+        if (memory)
+            ::madvise(memory, bytes, MADV_HUGEPAGE);
+    } else {
+        memory = std::malloc(bytes);
+    }
+    if (!memory)
+        throw std::bad_alloc();
+    std::memset(memory, 0, bytes);
+    m_slots = static_cast<Slot *>(memory);
+    m_count = count;
+}
+
+ValueIndex::SlotTable::~SlotTable()
+{
+    std::free(m_slots);
+}
+
+ValueIndex::SlotTable::SlotTable(SlotTable &&other) noexcept
+    : m_slots(std::exchange(other.m_slots, nullptr))
+    , m_count(std::exchange(other.m_count, 0))
+{}
+
+ValueIndex::SlotTable &ValueIndex::SlotTable::operator=(SlotTable &&other) noexcept
+{
+    if (this != &other) {
+        std::free(m_slots);
+        m_slots = std::exchange(other.m_slots, nullptr);
+        m_count = std::exchange(other.m_count, 0);
+    }
+    return *this;
+}
 
 ValueIndex::~ValueIndex()
 {
@@ -31,7 +73,6 @@ ValueIndex::ValueIndex(ValueIndex &&other) noexcept
     , m_usedBytes(std::exchange(other.m_usedBytes, 0))
     , m_liveBytes(std::exchange(other.m_liveBytes, 0))
 {
-    other.m_slots.clear();
     other.m_entries.clear();
     other.m_blocks.clear();
 }
@@ -45,7 +86,6 @@ ValueIndex &ValueIndex::operator=(ValueIndex &&other) noexcept
         m_blocks = std::move(other.m_blocks);
         m_usedBytes = std::exchange(other.m_usedBytes, 0);
         m_liveBytes = std::exchange(other.m_liveBytes, 0);
-        other.m_slots.clear();
         other.m_entries.clear();
         other.m_blocks.clear();
     }
@@ -55,15 +95,80 @@ ValueIndex &ValueIndex::operator=(ValueIndex &&other) noexcept
 void ValueIndex::clear()
 {
     m_entries.clear();
-    m_slots.clear();
+    m_slots = SlotTable();
     m_blocks.clear();
     m_usedBytes = 0;
     m_liveBytes = 0;
 }
 
+namespace {
+
+uint64_t read64(const char *p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+uint64_t read32(const char *p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Both halves of the full product folded together: every input bit reaches every output bit.
+uint64_t mix(uint64_t a, uint64_t b)
+{
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return uint64_t(product) ^ uint64_t(product >> 64);
+}
+
+} // namespace
+
+// wyhash's scheme (final version 4): sixteen bytes per multiply, where the library's hash takes eight per
+// two dependent multiplies; the keys are URLs of some fifty bytes, hashed on every read.
 uint64_t ValueIndex::hashOf(std::string_view key)
 {
-    return std::hash<std::string_view>()(key);
+    constexpr uint64_t s0 = 0xa0761d6478bd642full, s1 = 0xe7037ed1a0b428dbull, s2 = 0x8ebc6af09c88c6e3ull,
+                       s3 = 0x589965cc75374cc3ull;
+    const char *p = key.data();
+    const size_t size = key.size();
+    uint64_t seed = s0;
+    uint64_t a = 0;
+    uint64_t b = 0;
+    if (size <= 16) {
+        if (size >= 4) {
+            const size_t middle = (size >> 3) << 2;
+            a = (read32(p) << 32) | read32(p + middle);
+            b = (read32(p + size - 4) << 32) | read32(p + size - 4 - middle);
+        } else if (size > 0) {
+            a = (uint64_t(uint8_t(p[0])) << 16) | (uint64_t(uint8_t(p[size >> 1])) << 8) |
+                uint8_t(p[size - 1]);
+        }
+    } else {
+        size_t left = size;
+        if (left > 48) {
+            uint64_t seed1 = seed;
+            uint64_t seed2 = seed;
+            do {
+                seed = mix(read64(p) ^ s1, read64(p + 8) ^ seed);
+                seed1 = mix(read64(p + 16) ^ s2, read64(p + 24) ^ seed1);
+                seed2 = mix(read64(p + 32) ^ s3, read64(p + 40) ^ seed2);
+                p += 48;
+                left -= 48;
+            } while (left > 48);
+            seed ^= seed1 ^ seed2;
+        }
+        while (left > 16) {
+            seed = mix(read64(p) ^ s1, read64(p + 8) ^ seed);
+            p += 16;
+            left -= 16;
+        }
+        a = read64(p + left - 16);
+        b = read64(p + left - 8);
+    }
+    return mix(s1 ^ size, mix(a ^ s1, b ^ seed));
 }
 
 size_t ValueIndex::footprint(size_t keySize, size_t capacity)
@@ -239,7 +344,7 @@ void ValueIndex::reserve(size_t count)
 
 void ValueIndex::grow(size_t slotCount)
 {
-    std::vector<Slot> slots(slotCount);
+    SlotTable slots(slotCount);
     const size_t mask = slotCount - 1;
     for (size_t position = 0; position < m_entries.size(); ++position) {
         const uint64_t hash = m_entries[position]->hash;

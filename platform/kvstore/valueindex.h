@@ -59,6 +59,28 @@ private:
         uint32_t tag = 0;   // the hash's upper half, so that most other keys are passed by without a lookup
         uint32_t index = 0; // 1 + the entry's position in m_entries; 0 for an empty slot
     };
+    // The slots, zeroed. A table of 2 MB or more lies on huge pages where the system allows: the slots of a
+    // large store are read at random, and on small pages nearly every lookup would also miss the TLB.
+    class SlotTable
+    {
+    public:
+        SlotTable() = default;
+        explicit SlotTable(size_t count);
+        ~SlotTable();
+        SlotTable(SlotTable &&other) noexcept;
+        SlotTable &operator=(SlotTable &&other) noexcept;
+        SlotTable(const SlotTable &) = delete;
+        SlotTable &operator=(const SlotTable &) = delete;
+
+        Slot &operator[](size_t i) { return m_slots[i]; }
+        const Slot &operator[](size_t i) const { return m_slots[i]; }
+        size_t size() const { return m_count; }
+        bool empty() const { return m_count == 0; }
+
+    private:
+        Slot *m_slots = nullptr;
+        size_t m_count = 0;
+    };
 
     static uint64_t hashOf(std::string_view key);
     static uint32_t tagOf(uint64_t hash) { return uint32_t(hash >> 32); }
@@ -82,7 +104,7 @@ private:
     void grow(size_t slotCount);
     void clear();
 
-    std::vector<Slot> m_slots; // a power of two in size, or empty
+    SlotTable m_slots; // a power of two in size, or empty
     std::vector<Entry *> m_entries;
     std::vector<Block> m_blocks;
     size_t m_usedBytes = 0; // taken from the blocks, live or not
