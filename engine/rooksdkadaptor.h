@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lockedvalue.h"
+#include "ovconfsummary.h"
 #include "ovuiline.h"
 #include "rooksdk.h"
 #include "rooksdkqtrecords.h"
@@ -455,6 +456,8 @@ signals:
     void sigCallInvited(const RookSDK::OvCallInfo &info);
     void sigCallError(int error);
     void sigConfMemberChanged(const RookSDK::OvConfInfo &info);
+    // The same summary without its member entries, for receivers on the GUI thread.
+    void sigConfSummaryChanged(const OvConfSummary &summary);
     void sigConfMgmtChanged(const RookSDK::OvConfMgmtInfo &info);
     void sigRosterChanged(const RookSDK::OvRosterInfo &info);
     void sigStreamChanged(const std::vector<RookSDK::OvVideoStreamInfo> &streams);

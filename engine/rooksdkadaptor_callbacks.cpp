@@ -482,6 +482,7 @@ void RookSdkAdaptor::onConfInfoChanged(const RookSDK::OvConfInfo &info)
             .arg(info.totalPeopleNum)
             .arg(fromUtf8(info.chairman)));
     emit sigConfMemberChanged(info);
+    emit sigConfSummaryChanged(OvConfSummary::of(info));
 }
 
 void RookSdkAdaptor::onConfMgmtChanged(const RookSDK::OvConfMgmtInfo &info)

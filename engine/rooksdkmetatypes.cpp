@@ -1,5 +1,7 @@
 #include "rooksdkmetatypes.h"
 
+#include "ovconfsummary.h"
+
 #include <mutex>
 
 void registerRookSdkMetaTypes()
@@ -25,6 +27,7 @@ void registerRookSdkMetaTypes()
         qRegisterMetaType<RookSDK::OvCloudRecordState>("OvCloudRecordState");
         qRegisterMetaType<RookSDK::OvConfCaption>("OvConfCaption");
         qRegisterMetaType<RookSDK::OvConfInfo>("OvConfInfo");
+        qRegisterMetaType<OvConfSummary>("OvConfSummary");
         qRegisterMetaType<RookSDK::OvConfMgmtInfo>("OvConfMgmtInfo");
         qRegisterMetaType<RookSDK::OvConfProperty>("OvConfProperty");
         qRegisterMetaType<RookSDK::OvContentState>("OvContentState");

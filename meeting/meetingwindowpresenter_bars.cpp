@@ -22,8 +22,9 @@ void MeetingWindowPresenter::connectBarSignals()
                     [w](RookSDK::OvCloudRecordState state, int, const QString &) {
                         w->onCloudRecordResponse(int(state));
                     });
-    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigConfMemberChanged, w, "MeetingWindow::onContentShareCount",
-                    [w](const RookSDK::OvConfInfo &info) { w->onContentShareCount(info.hasContent); });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigConfSummaryChanged, w,
+                    "MeetingWindow::onContentShareCount",
+                    [w](const OvConfSummary &summary) { w->onContentShareCount(summary.info.hasContent); });
     connectTranslation();
 }
 

@@ -79,7 +79,8 @@ void MeetingWindowPresenter::connectShareSignals()
                         }
                         w->onBreakoutGroups(management.groups.size() > 0, notice);
                     });
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigConfMemberChanged, w, &MeetingWindow::onShareMembersChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigConfSummaryChanged, w,
+                  &MeetingWindow::onShareMembersChanged);
     connectEngineTo(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, w, "MeetingWindow::onGroupCallIds",
                     [w](const RookSDK::OvCallStateInfo &state) {
                         if (state.callState == 0)

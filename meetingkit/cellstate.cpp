@@ -138,7 +138,10 @@ void CellState::setStateTexts(const QString &picture, const QString &fallback)
 
 void CellState::setBackgroundStyle(bool normal)
 {
-    setStyleSheet(QString::fromLatin1(normal ? kNormalBackground : kDarkBackground));
+    // Setting a style sheet polishes the whole overlay again, even when the sheet is the one it has.
+    const QString sheet = QString::fromLatin1(normal ? kNormalBackground : kDarkBackground);
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }
 
 QString CellState::stateText() const

@@ -2,6 +2,7 @@
 
 #include "ovmeetingrecords.h"
 
+#include <ovconfsummary.h>
 #include <rooksdk.h>
 #include <rooksdkqtrecords.h>
 
@@ -76,7 +77,7 @@ public:
     virtual ~IMeetingConfListener() = default;
 
     virtual void onConfStateChanged(const RookSDK::OvCallStateInfo &state) = 0;
-    virtual void onConfMemberChanged(const RookSDK::OvConfInfo &member) = 0;
+    virtual void onConfMemberChanged(const OvConfSummary &summary) = 0;
     virtual void onConfPropertyChanged(const RookSDK::OvConfProperty &property) = 0;
     virtual void onConfMgmtChanged(const RookSDK::OvConfMgmtInfo &mgmt) = 0;
     virtual void onMeetingRoomInfoForInstant(const RookSDK::OvMeetingRoomInfoForInstant &info) = 0;

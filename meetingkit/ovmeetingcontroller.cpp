@@ -54,8 +54,8 @@ void OvMeetingController::connectAdaptor()
     RookSdkAdaptor *a = m_adaptor;
     qRegisterMetaType<RookSDK::OvCallStateInfo>("OvCallStateInfo");
     connectEngine(a, &RookSdkAdaptor::sigConfStateChanged, this, &OvMeetingController::onConfStateChanged);
-    qRegisterMetaType<RookSDK::OvConfInfo>("OvConfInfo");
-    connectEngine(a, &RookSdkAdaptor::sigConfMemberChanged, this, &OvMeetingController::onConfMemberChanged);
+    qRegisterMetaType<OvConfSummary>("OvConfSummary");
+    connectEngine(a, &RookSdkAdaptor::sigConfSummaryChanged, this, &OvMeetingController::onConfMemberChanged);
     qRegisterMetaType<RookSDK::OvConfProperty>("OvConfProperty");
     connectEngine(a, &RookSdkAdaptor::sigConfPropertyChanged, this,
                   &OvMeetingController::onConfPropertyChanged);
@@ -439,14 +439,15 @@ void OvMeetingController::onConfStateChanged(const RookSDK::OvCallStateInfo &sta
         notifyData(DataEvent_LocalMediaState, WindowKind_All);
 }
 
-void OvMeetingController::onConfMemberChanged(const RookSDK::OvConfInfo &member)
+void OvMeetingController::onConfMemberChanged(const OvConfSummary &summary)
 {
+    const RookSDK::OvConfInfo &member = summary.info;
     logMessage("[UILayout]", 2,
                "(layoutLog)onConfMemberChanged totalEpCount:%d totalPeopleNum:%d,totalDisplayPeopleNum:%d,"
                "hasContent:%d,chairman:%s,holdcount:%d",
                member.totalEpCount, member.totalPeopleNum, member.totalDisplayPeopleNum, member.hasContent,
                member.chairman.c_str(), member.holdCount);
-    m_dataProvider.setConfMember(member);
+    m_dataProvider.setConfMember(summary);
     notifyData(DataEvent_ConfMember, WindowKind_All);
 }
 

@@ -64,7 +64,7 @@ public:
 
     // IMeetingConfListener
     void onConfStateChanged(const RookSDK::OvCallStateInfo &state) override;
-    void onConfMemberChanged(const RookSDK::OvConfInfo &member) override;
+    void onConfMemberChanged(const OvConfSummary &summary) override;
     void onConfPropertyChanged(const RookSDK::OvConfProperty &property) override;
     void onConfMgmtChanged(const RookSDK::OvConfMgmtInfo &mgmt) override;
     void onMeetingRoomInfoForInstant(const RookSDK::OvMeetingRoomInfoForInstant &info) override;

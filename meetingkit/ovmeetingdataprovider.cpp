@@ -297,37 +297,12 @@ void OvMeetingDataProvider::onConnected(const RookSDK::OvCallStateInfo &state)
     videoOperation(m_localVideo, 5);
 }
 
-namespace {
-static_assert(sizeof(void *) != 8 || sizeof(RookSDK::OvConfInfo) == 136, "keep the new summary fields");
-
-// The summary without its member entries: a thousand of them in a large meeting, of which only the count is
-// read, copied again at every change of any member.
-RookSDK::OvConfInfo withoutMemberEntries(const RookSDK::OvConfInfo &member)
+void OvMeetingDataProvider::setConfMember(const OvConfSummary &summary)
 {
-    RookSDK::OvConfInfo summary;
-    summary.chairman = member.chairman;
-    summary.text2 = member.text2;
-    summary.text3 = member.text3;
-    summary.totalPeopleNum = member.totalPeopleNum;
-    summary.hasContent = member.hasContent;
-    summary.totalEpCount = member.totalEpCount;
-    summary.totalDisplayPeopleNum = member.totalDisplayPeopleNum;
-    summary.holdCount = member.holdCount;
-    summary.value44 = member.value44;
-    summary.value48 = member.value48;
-    summary.value52 = member.value52;
-    summary.text4 = member.text4;
-    summary.texts = member.texts;
-    summary.joinedMembers.value = member.joinedMembers.value;
-    return summary;
-}
-} // namespace
-
-void OvMeetingDataProvider::setConfMember(const RookSDK::OvConfInfo &member)
-{
+    const RookSDK::OvConfInfo &member = summary.info;
     OvConfPart &conf = m_call.conf;
-    conf.info = withoutMemberEntries(member);
-    conf.joinedMemberCount = member.joinedMembers.entries.size();
+    conf.info = member;
+    conf.joinedMemberCount = summary.joinedMemberCount;
     conf.contentPresent = member.hasContent != 0;
     const QString chairman = fromUtf8(member.chairman);
     conf.otherIsChairman = !chairman.isEmpty() && !isLocalCallUri(chairman);

@@ -3,6 +3,7 @@
 #include "ovmeetingrecords.h"
 #include "ovrendermanager.h"
 
+#include <ovconfsummary.h>
 #include <rooksdk.h>
 
 #include <QMap>
@@ -65,7 +66,7 @@ public:
     void dial();
     void setAcceptCallInfo(bool audioMute, bool videoMute);
     void setConfState(const RookSDK::OvCallStateInfo &state);
-    void setConfMember(const RookSDK::OvConfInfo &member);
+    void setConfMember(const OvConfSummary &summary);
     void setConfMgmtInfo(const RookSDK::OvConfMgmtInfo &mgmt);
     void setConfProperty(const RookSDK::OvConfProperty &property);
     void setMeetingRoomInfoForInstant(const RookSDK::OvMeetingRoomInfoForInstant &info);

@@ -33,6 +33,8 @@
 #include <QWindow>
 #include <QtMath>
 
+#include <tuple>
+
 namespace {
 const char kLayoutTag[] = "[UILayout]";
 const char kLocalPreviewId[] = "LocalPreviewID";
@@ -51,6 +53,19 @@ constexpr int kSnapshotNameLimit = 64;
 bool isLocalPreviewId(const RookSDK::OvString &id)
 {
     return std::strcmp(id.c_str(), kLocalPreviewId) == 0;
+}
+
+// Every field, so that a record equal to the shown one leaves nothing of the cell to draw again.
+bool sameRecord(const RookSDK::OvVideoStreamInfo &a, const RookSDK::OvVideoStreamInfo &b)
+{
+    const auto fields = [](const RookSDK::OvVideoStreamInfo &r) {
+        return std::tie(r.stateReason, r.videoState, r.dataSourceId, r.displayName, r.text3, r.text4,
+                        r.callUri, r.text6, r.renderTargetId, r.audioMuted, r.isContent, r.isActiveSpeaker,
+                        r.value68, r.renderId, r.value76, r.videoWidth, r.videoHeight, r.contentWidth,
+                        r.contentHeight, r.x, r.y, r.value104, r.width, r.height, r.flags, r.value124,
+                        r.borderMask, r.value132, r.positionIndex, r.streamType, r.text8);
+    };
+    return fields(a) == fields(b);
 }
 
 QString afterLastAt(const QString &callUri)
@@ -181,6 +196,7 @@ QString VideoCell::dataSourceId() const
 void VideoCell::setVideoShown(bool shown)
 {
     m_videoShown = shown;
+    m_refreshWanted = true;
     if (m_live)
         updateVisibility();
 }
@@ -321,6 +337,7 @@ void VideoCell::setVideoInfo(RookSDK::OvVideoStreamInfo r)
     m_speakerFrame->setVisible(speaker);
     m_speakerFrame->setActive(speaker);
     updateVisibility();
+    m_refreshWanted = false;
 }
 
 void VideoCell::_queryAndSetAvatar()
@@ -555,7 +572,10 @@ void VideoCell::commitInfoUpdate()
     if (m_live)
         return;
     m_live = true;
-    setVideoInfo(m_pending);
+    // A meeting's stream list repeats every tile's record on each change of any one of them. What the
+    // cell drew besides its record, and the own preview's avatar (the user's own picture), are drawn again.
+    if (m_refreshWanted || m_localPreviewRecord || !sameRecord(m_pending, m_info))
+        setVideoInfo(m_pending);
     m_pending = RookSDK::OvVideoStreamInfo();
 }
 
@@ -673,22 +693,27 @@ void VideoCell::setNameStripVisible(bool visible)
 
 void VideoCell::setDisplayName(const QString &name)
 {
+    m_refreshWanted = true;
     m_cellState->setDisplayName(name);
     m_nameStrip->setName(name);
 }
 
 void VideoCell::setAudioMuted(bool muted)
 {
+    m_refreshWanted = true;
     m_nameStrip->setAudioMuted(muted);
 }
 
 void VideoCell::setAudioLevel(int level)
 {
+    m_refreshWanted = true;
     m_nameStrip->setAudioLevel(level);
 }
 
 void VideoCell::setAvatarAllowed(bool allowed)
 {
+    if (allowed != m_avatarAllowed)
+        m_refreshWanted = true;
     m_avatarAllowed = allowed;
     if (!allowed)
         m_cellState->setStateVisible(false);
@@ -696,6 +721,7 @@ void VideoCell::setAvatarAllowed(bool allowed)
 
 void VideoCell::setAvatarVisible(bool visible)
 {
+    m_refreshWanted = true;
     m_cellState->setStateVisible(m_avatarAllowed && visible);
 }
 
@@ -1017,6 +1043,7 @@ void VideoCell::setRecycle(bool recycle)
     resetOverlays();
     m_cellState->setBackgroundStyle(true);
     m_info = RookSDK::OvVideoStreamInfo();
+    m_refreshWanted = true;
     m_layer->hide();
     detachProxyWidget();
     hide();

@@ -202,6 +202,8 @@ private:
     bool m_layerAskedAgain = false;
     bool m_avatarAllowed = true;
     bool m_live = true;
+    // Something was drawn besides the record: the next committed record is drawn even when it equals it.
+    bool m_refreshWanted = true;
     int m_zoomX = 0;
     int m_zoomY = 0;
     QSize m_zoomedSize;

@@ -123,17 +123,18 @@ float OvVideoRenderWidget::fillFactor(int w, int h) const
 
 void OvVideoRenderWidget::_setZoomMulti(int w, int h, float factor, bool reveal)
 {
+    if (!m_scrollArea)
+        return;
+    // Each stream list asks this of every cell; a picture that cannot zoom only keeps to its size, unlogged.
+    if (!isZoomableContent(m_stream)) {
+        fitUnzoomed(QSize(w, h));
+        return;
+    }
     const quint32 id = renderId();
     logMessage("[UILayout]", 2, "%s w=%d h=%d,multi=%f,hwnd=%d,hwnd=%p,record=%d,rw=%d,rh=%d,flag=%d",
                "OvVideoRenderWidget::_setZoomMulti", w, h, double(factor), int(id),
                reinterpret_cast<void *>(quintptr(id)), int(reveal), m_container->width(),
                m_container->height(), int(m_stream.flags));
-    if (!m_scrollArea)
-        return;
-    if (!isZoomableContent(m_stream)) {
-        fitUnzoomed(QSize(w, h));
-        return;
-    }
     OvContentZoomManager *zoom = OvContentZoomManager::instance();
     zoom->factor = factor;
     if (m_stream.videoHeight == 0 || h == 0)

@@ -44,7 +44,7 @@ void TestRookSdkCallbacks::everySignalArgumentIsARegisteredMetatype()
                      (method.methodSignature() + " " + types.at(p)).constData());
         }
     }
-    QCOMPARE(signalCount, 142);
+    QCOMPARE(signalCount, 143);
 }
 
 void TestRookSdkCallbacks::callbacksAfterShutdownAreConvertedWithoutLogging()
@@ -191,8 +191,8 @@ void TestRookSdkCallbacks::packedListsKeepTheirPlaceAmongTheOtherSignals()
     }});
     deliver();
     QCOMPARE(m_signals->names(),
-             QList<QByteArray>({"sigConfMemberChanged", "sigRosterChanged", "sigMicEnergyReported",
-                                "sigStreamChanged", "sigConfMgmtChanged"}));
+             QList<QByteArray>({"sigConfMemberChanged", "sigConfSummaryChanged", "sigRosterChanged",
+                                "sigMicEnergyReported", "sigStreamChanged", "sigConfMgmtChanged"}));
 }
 
 void TestRookSdkCallbacks::listsFromTheAdaptorsOwnThreadAreEmittedAtOnce()

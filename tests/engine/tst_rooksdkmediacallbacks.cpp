@@ -463,10 +463,21 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         [](IRookSDKCallbacks &c) {
             OvConfInfo info;
             info.totalEpCount = 4;
+            info.chairman = "700001@SOFT";
+            info.joinedMembers.entries = OvArray<OvConfMemberEntry>(3);
             c.onConfInfoChanged(info);
         },
-        {"sigConfMemberChanged"},
-        [](const Deliveries &s, const Deliveries &) { QCOMPARE(arg<OvConfInfo>(s, 0, 0).totalEpCount, 4); });
+        {"sigConfMemberChanged", "sigConfSummaryChanged"},
+        [](const Deliveries &s, const Deliveries &) {
+            QCOMPARE(arg<OvConfInfo>(s, 0, 0).totalEpCount, 4);
+            QCOMPARE(arg<OvConfInfo>(s, 0, 0).joinedMembers.entries.size(), 3);
+            // The summary's figures come without the member entries, only their count.
+            const OvConfSummary summary = arg<OvConfSummary>(s, 1, 0);
+            QCOMPARE(summary.info.totalEpCount, 4);
+            QCOMPARE(summary.info.chairman, OvString("700001@SOFT"));
+            QCOMPARE(summary.info.joinedMembers.entries.size(), 0);
+            QCOMPARE(summary.joinedMemberCount, 3);
+        });
     addRow(
         "onEndDynamicGroupResult", [](IRookSDKCallbacks &c) { c.onEndDynamicGroupResult(base(14)); },
         {"sigEndGroupResponse"},

@@ -10,6 +10,20 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace {
+// Counts the style changes of the widget it watches.
+struct StyleChanges : QObject
+{
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+} // namespace
+
 class TestCellOverlays : public QObject
 {
     Q_OBJECT
@@ -97,6 +111,16 @@ void TestCellOverlays::backgroundStyles()
     QCOMPARE(state.styleSheet(), QStringLiteral("background-color:#2D2F32;"));
     state.setBackgroundStyle(false);
     QCOMPARE(state.styleSheet(), QStringLiteral("background-color: #101114;"));
+
+    // The sheet it has already is not set again: that would polish the whole overlay anew.
+    state.ensurePolished();
+    StyleChanges changes;
+    state.installEventFilter(&changes);
+    state.setBackgroundStyle(false);
+    QCOMPARE(changes.count, 0);
+    state.setBackgroundStyle(true);
+    QCOMPARE(state.styleSheet(), QStringLiteral("background-color:#2D2F32;"));
+    QVERIFY(changes.count > 0);
 }
 
 void TestCellOverlays::levelIconsAndMute_data()

@@ -67,7 +67,7 @@ struct ChooserRoad
         RookSDK::OvConfInfo info;
         info.totalEpCount = 3;
         info.totalDisplayPeopleNum = 3;
-        controller->dataProvider()->setConfMember(info);
+        controller->dataProvider()->setConfMember(OvConfSummary::of(info));
         grid.host.show();
     }
     ~ChooserRoad() { view.closeLayoutChooser(); }
@@ -76,7 +76,7 @@ struct ChooserRoad
     {
         RookSDK::OvConfInfo info = controller->dataProvider()->callInfo().conf.info;
         info.hasContent = content ? 1 : 0;
-        controller->dataProvider()->setConfMember(info);
+        controller->dataProvider()->setConfMember(OvConfSummary::of(info));
     }
     OvLayoutChooserWidget *open()
     {

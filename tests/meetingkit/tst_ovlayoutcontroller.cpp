@@ -92,7 +92,7 @@ struct LayoutRoad
         info.hasContent = content ? 1 : 0;
         if (otherIsChairman)
             info.chairman = "700001@SOFT";
-        data()->setConfMember(info);
+        data()->setConfMember(OvConfSummary::of(info));
     }
     void setOnHold(bool onHold)
     {

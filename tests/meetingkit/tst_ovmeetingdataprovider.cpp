@@ -202,7 +202,7 @@ void TestOvMeetingDataProvider::pagesAreCappedUnlessParticipantsAreUnlimited()
     QFETCH(int, pages);
     OvConfInfo member;
     member.totalDisplayPeopleNum = participants;
-    m_data->setConfMember(member);
+    m_data->setConfMember(OvConfSummary::of(member));
     OvClientConfigResult result;
     result.uiCustomization.unlimitedParticipants = unlimited;
     m_data->clientConfigChanged(result);

@@ -88,6 +88,8 @@ private slots:
     void contentAloneChangesIdentity();
     void phoneCallShowsItsIcon();
     void pendingRecordsApplyOnceOnCommit();
+    void unchangedRecordIsNotDrawnAgain();
+    void allowedAvatarIsDrawnByTheSameRecord();
     void placementRoundsAndInsetsByBorderMask_data();
     void placementRoundsAndInsetsByBorderMask();
     void emptyCanvasPlacesNothing();
@@ -240,6 +242,47 @@ void TestVideoCell::pendingRecordsApplyOnceOnCommit()
     shown.cell->commitInfoUpdate();
     QCOMPARE(shown.cell->videoInfo().callUri, RookSDK::OvString("200@ne"));
     QVERIFY(shown.cell->isVideoShown());
+}
+
+// A grid's stream list repeats every tile's record: a cell draws only the one that changed.
+void TestVideoCell::unchangedRecordIsNotDrawnAgain()
+{
+    ShownCell shown;
+    const RookSDK::OvVideoStreamInfo record = stream("200@ne", 1);
+    shown.cell->beginInfoUpdate();
+    shown.cell->setVideoInfo(record);
+    shown.cell->commitInfoUpdate();
+    QCOMPARE(shown.cell->nameStrip()->name(), QStringLiteral("Alice Zhang"));
+    shown.cell->nameStrip()->setName(QStringLiteral("marker"));
+
+    shown.cell->beginInfoUpdate();
+    shown.cell->setVideoInfo(record);
+    shown.cell->commitInfoUpdate();
+    QCOMPARE(shown.cell->nameStrip()->name(), QStringLiteral("marker"));
+
+    RookSDK::OvVideoStreamInfo muted = record;
+    muted.audioMuted = true;
+    shown.cell->beginInfoUpdate();
+    shown.cell->setVideoInfo(muted);
+    shown.cell->commitInfoUpdate();
+    QCOMPARE(shown.cell->nameStrip()->name(), QStringLiteral("Alice Zhang"));
+    QVERIFY(shown.cell->nameStrip()->isAudioMuted());
+}
+
+void TestVideoCell::allowedAvatarIsDrawnByTheSameRecord()
+{
+    ShownCell shown;
+    const RookSDK::OvVideoStreamInfo record = stream("200@ne", 1);
+    shown.cell->setVideoInfo(record);
+    QVERIFY(shown.cell->cellState()->avatarView()->isVisible());
+    shown.cell->setAvatarAllowed(false);
+    QVERIFY(!shown.cell->cellState()->avatarView()->isVisible());
+
+    shown.cell->setAvatarAllowed(true);
+    shown.cell->beginInfoUpdate();
+    shown.cell->setVideoInfo(record);
+    shown.cell->commitInfoUpdate();
+    QVERIFY(shown.cell->cellState()->avatarView()->isVisible());
 }
 
 void TestVideoCell::placementRoundsAndInsetsByBorderMask_data()
