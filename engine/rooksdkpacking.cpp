@@ -7,7 +7,6 @@
 #include <type_traits>
 
 // The packing names every field; a record that grows needs its new fields packed too.
-static_assert(sizeof(void *) != 8 || sizeof(RookSDK::OvVideoStreamInfo) == 216, "pack the new stream fields");
 static_assert(sizeof(void *) != 8 || sizeof(RookSDK::OvRosterEntry) == 72,
               "pack the new roster entry fields");
 static_assert(sizeof(void *) != 8 || sizeof(RookSDK::OvRosterInfo) == 56, "pack the new roster fields");
@@ -89,20 +88,6 @@ public:
         get(byte);
         value = byte != 0;
     }
-    // The field's value, for records built whole (a braced list runs its initialisers in order).
-    template <typename Record, typename T> T field(T Record::*)
-    {
-        T value;
-        get(value);
-        return value;
-    }
-    RookSDK::OvString field(RookSDK::OvString RookSDK::OvVideoStreamInfo::*)
-    {
-        const std::int32_t size = textSize();
-        RookSDK::OvString text(m_at, std::size_t(size));
-        m_at += size;
-        return text;
-    }
     void get(RookSDK::OvString &text)
     {
         const std::int32_t size = textSize();
@@ -179,7 +164,6 @@ template <typename T> void putList(Writer &out, const RookSDK::OvArray<T> &list)
 // The fewest bytes an item takes packed: four for each text's length, one for each flag.
 constexpr std::ptrdiff_t kPackedEntryBytes = 4 * 4 + 2;
 constexpr std::ptrdiff_t kPackedTextBytes = 4;
-constexpr std::ptrdiff_t kPackedStreamBytes = 8 * 4 + 3 + 20 * 4;
 
 std::ptrdiff_t packedBytes(const RookSDK::OvRosterEntry *)
 {
@@ -196,78 +180,6 @@ template <typename T> void getList(Reader &in, RookSDK::OvArray<T> &list)
     list = RookSDK::OvArray<T>(in.count(packedBytes(static_cast<const T *>(nullptr))));
     for (T &item : list)
         get(in, item);
-}
-
-void put(Writer &out, const RookSDK::OvVideoStreamInfo &stream)
-{
-    out.put(stream.stateReason);
-    out.put(stream.videoState);
-    out.put(stream.dataSourceId);
-    out.put(stream.displayName);
-    out.put(stream.text3);
-    out.put(stream.text4);
-    out.put(stream.callUri);
-    out.put(stream.text6);
-    out.put(stream.renderTargetId);
-    out.put(stream.audioMuted);
-    out.put(stream.isContent);
-    out.put(stream.isActiveSpeaker);
-    out.put(stream.value68);
-    out.put(stream.renderId);
-    out.put(stream.value76);
-    out.put(stream.videoWidth);
-    out.put(stream.videoHeight);
-    out.put(stream.contentWidth);
-    out.put(stream.contentHeight);
-    out.put(stream.x);
-    out.put(stream.y);
-    out.put(stream.value104);
-    out.put(stream.width);
-    out.put(stream.height);
-    out.put(stream.flags);
-    out.put(stream.value124);
-    out.put(stream.borderMask);
-    out.put(stream.value132);
-    out.put(stream.positionIndex);
-    out.put(stream.streamType);
-    out.put(stream.text8);
-}
-
-// Each text is made once, with its bytes, instead of over the empty text a fresh record holds.
-RookSDK::OvVideoStreamInfo readStream(Reader &in)
-{
-    using S = RookSDK::OvVideoStreamInfo;
-    return S{in.field(&S::stateReason),
-             in.field(&S::videoState),
-             in.field(&S::dataSourceId),
-             in.field(&S::displayName),
-             in.field(&S::text3),
-             in.field(&S::text4),
-             in.field(&S::callUri),
-             in.field(&S::text6),
-             in.field(&S::renderTargetId),
-             in.field(&S::audioMuted),
-             in.field(&S::isContent),
-             in.field(&S::isActiveSpeaker),
-             in.field(&S::value68),
-             in.field(&S::renderId),
-             in.field(&S::value76),
-             in.field(&S::videoWidth),
-             in.field(&S::videoHeight),
-             in.field(&S::contentWidth),
-             in.field(&S::contentHeight),
-             in.field(&S::x),
-             in.field(&S::y),
-             in.field(&S::value104),
-             in.field(&S::width),
-             in.field(&S::height),
-             in.field(&S::flags),
-             in.field(&S::value124),
-             in.field(&S::borderMask),
-             in.field(&S::value132),
-             in.field(&S::positionIndex),
-             in.field(&S::streamType),
-             in.field(&S::text8)};
 }
 
 } // namespace
@@ -293,26 +205,6 @@ RookSDK::OvRosterInfo unpackRoster(const QByteArray &packed)
     in.get(info.rosterType);
     in.get(info.totalNum);
     return info;
-}
-
-QByteArray pack(const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> &streams)
-{
-    Writer out(8 + 256 * streams.size());
-    out.put(std::int32_t(streams.size()));
-    for (const RookSDK::OvVideoStreamInfo &stream : streams)
-        put(out, stream);
-    return out.bytes();
-}
-
-std::vector<RookSDK::OvVideoStreamInfo> unpackStreams(const QByteArray &packed)
-{
-    Reader in(packed);
-    const int count = in.count(kPackedStreamBytes);
-    std::vector<RookSDK::OvVideoStreamInfo> streams;
-    streams.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i)
-        streams.push_back(readStream(in));
-    return streams;
 }
 
 } // namespace RookSdkPacking

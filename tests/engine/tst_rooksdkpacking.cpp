@@ -11,78 +11,6 @@ QByteArray packedText(const OvString &value)
     return QByteArray(value.c_str(), int(value.size()));
 }
 
-OvVideoStreamInfo stream(int seed)
-{
-    OvVideoStreamInfo s;
-    s.stateReason = seed + 1;
-    s.videoState = seed + 2;
-    s.dataSourceId = QByteArray("source-" + QByteArray::number(seed)).constData();
-    s.displayName = "名字";
-    s.text3 = "three";
-    s.text4 = "";
-    s.callUri = "uri@SOFT";
-    s.text6 = "six";
-    s.renderTargetId = "4711";
-    s.audioMuted = true;
-    s.isContent = false;
-    s.isActiveSpeaker = true;
-    s.value68 = seed + 3;
-    s.renderId = 4000000000u;
-    s.value76 = -seed;
-    s.videoWidth = 1280;
-    s.videoHeight = 720;
-    s.contentWidth = 1920;
-    s.contentHeight = 1080;
-    s.x = 0.25f;
-    s.y = 0.5f;
-    s.value104 = seed + 4;
-    s.width = 0.75f;
-    s.height = 0.125f;
-    s.flags = 0x18;
-    s.value124 = seed + 5;
-    s.borderMask = 0x0f;
-    s.value132 = seed + 6;
-    s.positionIndex = seed + 7;
-    s.streamType = seed + 8;
-    s.text8 = "eight";
-    return s;
-}
-
-void compareStreams(const OvVideoStreamInfo &a, const OvVideoStreamInfo &b)
-{
-    QCOMPARE(a.stateReason, b.stateReason);
-    QCOMPARE(a.videoState, b.videoState);
-    QCOMPARE(packedText(a.dataSourceId), packedText(b.dataSourceId));
-    QCOMPARE(packedText(a.displayName), packedText(b.displayName));
-    QCOMPARE(packedText(a.text3), packedText(b.text3));
-    QCOMPARE(packedText(a.text4), packedText(b.text4));
-    QCOMPARE(packedText(a.callUri), packedText(b.callUri));
-    QCOMPARE(packedText(a.text6), packedText(b.text6));
-    QCOMPARE(packedText(a.renderTargetId), packedText(b.renderTargetId));
-    QCOMPARE(a.audioMuted, b.audioMuted);
-    QCOMPARE(a.isContent, b.isContent);
-    QCOMPARE(a.isActiveSpeaker, b.isActiveSpeaker);
-    QCOMPARE(a.value68, b.value68);
-    QCOMPARE(a.renderId, b.renderId);
-    QCOMPARE(a.value76, b.value76);
-    QCOMPARE(a.videoWidth, b.videoWidth);
-    QCOMPARE(a.videoHeight, b.videoHeight);
-    QCOMPARE(a.contentWidth, b.contentWidth);
-    QCOMPARE(a.contentHeight, b.contentHeight);
-    QCOMPARE(a.x, b.x);
-    QCOMPARE(a.y, b.y);
-    QCOMPARE(a.value104, b.value104);
-    QCOMPARE(a.width, b.width);
-    QCOMPARE(a.height, b.height);
-    QCOMPARE(a.flags, b.flags);
-    QCOMPARE(a.value124, b.value124);
-    QCOMPARE(a.borderMask, b.borderMask);
-    QCOMPARE(a.value132, b.value132);
-    QCOMPARE(a.positionIndex, b.positionIndex);
-    QCOMPARE(a.streamType, b.streamType);
-    QCOMPARE(packedText(a.text8), packedText(b.text8));
-}
-
 OvRosterEntry rosterEntry(const char *name, bool audioMuted, bool videoMuted)
 {
     OvRosterEntry e;
@@ -102,29 +30,12 @@ class TestRookSdkPacking : public QObject
     Q_OBJECT
 
 private slots:
-    void streamsKeepEveryField();
     void rosterKeepsEveryField();
     void emptyListsStayEmpty();
     void damagedBufferUnpacksToWhatItHolds_data();
     void damagedBufferUnpacksToWhatItHolds();
     void flagByteOtherThanOneIsTrue();
 };
-
-void TestRookSdkPacking::streamsKeepEveryField()
-{
-    OvArray<OvVideoStreamInfo> streams(3);
-    for (int i = 0; i < 3; ++i)
-        streams[i] = stream(i * 10);
-    // A text with an embedded zero byte keeps its length.
-    streams[1].text6 = OvString("a\0b", 3);
-
-    const std::vector<OvVideoStreamInfo> unpacked =
-        RookSdkPacking::unpackStreams(RookSdkPacking::pack(streams));
-
-    QCOMPARE(unpacked.size(), std::size_t(3));
-    for (int i = 0; i < 3; ++i)
-        compareStreams(unpacked[std::size_t(i)], streams[i]);
-}
 
 void TestRookSdkPacking::rosterKeepsEveryField()
 {
@@ -162,7 +73,6 @@ void TestRookSdkPacking::rosterKeepsEveryField()
 
 void TestRookSdkPacking::emptyListsStayEmpty()
 {
-    QVERIFY(RookSdkPacking::unpackStreams(RookSdkPacking::pack(OvArray<OvVideoStreamInfo>())).empty());
     const OvRosterInfo roster = RookSdkPacking::unpackRoster(RookSdkPacking::pack(OvRosterInfo()));
     QVERIFY(roster.entries.empty());
     QVERIFY(roster.changedEntries.empty());
@@ -172,21 +82,18 @@ void TestRookSdkPacking::emptyListsStayEmpty()
 void TestRookSdkPacking::damagedBufferUnpacksToWhatItHolds_data()
 {
     QTest::addColumn<QByteArray>("packed");
-    QTest::addColumn<int>("streams");
     QTest::addColumn<int>("entries");
     // A count of 2^31 - 1 before a few bytes: no list of two billion records.
-    QTest::newRow("huge count") << QByteArray("\xff\xff\xff\x7f\0\0\0\0", 8) << 0 << 0;
-    QTest::newRow("huge count, one record's bytes")
-        << (QByteArray("\xff\xff\xff\x7f", 4) + QByteArray(115, '\0')) << 1 << 6;
-    QTest::newRow("negative count") << QByteArray("\0\0\0\x80", 4) << 0 << 0;
+    QTest::newRow("huge count") << QByteArray("\xff\xff\xff\x7f\0\0\0\0", 8) << 0;
+    QTest::newRow("huge count, a few records' bytes")
+        << (QByteArray("\xff\xff\xff\x7f", 4) + QByteArray(115, '\0')) << 6;
+    QTest::newRow("negative count") << QByteArray("\0\0\0\x80", 4) << 0;
 }
 
 void TestRookSdkPacking::damagedBufferUnpacksToWhatItHolds()
 {
     QFETCH(QByteArray, packed);
-    QFETCH(int, streams);
     QFETCH(int, entries);
-    QCOMPARE(int(RookSdkPacking::unpackStreams(packed).size()), streams);
     QCOMPARE(RookSdkPacking::unpackRoster(packed).entries.size(), entries);
 }
 
