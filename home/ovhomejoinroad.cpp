@@ -400,7 +400,7 @@ void OvHomeJoinRoad::onMeetingEnd(const QString &reason)
     OvCache::instance()->removeKeys(
         {cacheKeyCompatibilityConferenceNumber(), cacheKeyCompatibilityConferenceTimestamp()});
     DialogContext::instance()->rejectCoChairDialog();
-    closeMeetingWindow();
+    // Home comes first and the meeting window goes after: no moment shows the desktop between them.
     if (OvHomeWidget *home = m_host->roadHome()) {
         const bool dormant = home->isSystemDormancy();
         logMessage("UI", 2, "[#_meetingWindow==null] %s, dormancy:%d", "OvHomeJoinRoad::onMeetingEnd",
@@ -410,6 +410,7 @@ void OvHomeJoinRoad::onMeetingEnd(const QString &reason)
         else
             home->show();
     }
+    closeMeetingWindow();
     m_host->roadPrompts()->setMeetingOnScreen(false);
     m_host->roadMeetingEnded(reason);
 }

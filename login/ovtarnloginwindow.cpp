@@ -208,9 +208,11 @@ void OvTarnLoginWindow::joinMeeting()
 
 void OvTarnLoginWindow::onMeetingFinished(const QString &reason)
 {
-    if (m_meetingWindow) {
-        m_meetingWindow->closeWindow(kCloseFromLogin);
-        m_meetingWindow = nullptr;
-    }
+    // The home window the presenter builds comes first and the meeting window goes after: no moment shows
+    // the desktop between them.
+    const QPointer<OvLoginMeetingWindow> meeting = m_meetingWindow;
+    m_meetingWindow = nullptr;
     m_presenter->onMeetingFinished(reason);
+    if (meeting)
+        meeting->closeWindow(kCloseFromLogin);
 }

@@ -26,6 +26,8 @@ def end_of(number, trigger, text, longest, compositor=False, home_notice=None):
         j.shot("ended")
         frames = watch_end(j, longest + 3, until=lambda: j.window("MeetingWindow") is None)
         check_no_black_frame(j, frames, text)
+        # Home came before the meeting window went: no moment shows the desktop between them.
+        j.check(j.window("OvHomeWidget") is not None, "the home window is there as the meeting window goes")
         on_screen = time.monotonic() - ended
         j.check(on_screen <= longest + 1, f"the window closes after its notice: {on_screen:.1f} s")
         home = j.wait_window("OvHomeWidget", timeout=10)
