@@ -316,6 +316,8 @@ void MeetingSimulation::connect()
     listening.store(-1);
     if (scenario)
         scenario->joins();
+    // A call reported connected has its figures: a question right after the report finds them.
+    publishStatistics();
     sendRenameAuthority();
     sendWholeMeeting();
     sendFaces();
@@ -324,7 +326,6 @@ void MeetingSimulation::connect()
     later(bobUnmutesAfter, &MeetingSimulation::bobUnmutes);
     later(chenStartsVideoAfter, &MeetingSimulation::chenStartsVideo);
     later(energyInterval, &MeetingSimulation::reportEnergy);
-    publishStatistics();
     if (scenario)
         scenario->connected();
     const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");

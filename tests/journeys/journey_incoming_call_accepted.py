@@ -5,7 +5,7 @@ name, accepting joins her call (her video, the title naming her), and hanging up
 from journey import Journey, video_area
 
 
-with Journey(__file__, env={"ROOKSDK_STANDIN_INCOMING": "8"}) as j:
+with Journey(__file__, env={"ROOKSDK_STANDIN_INCOMING": "10"}) as j:
     home = j.signed_in_home()
     j.shot("home")
 

@@ -5,7 +5,7 @@ meeting starts, and the home window comes back."""
 from journey import Journey
 
 
-with Journey(__file__, env={"ROOKSDK_STANDIN_INCOMING": "8,700002"}) as j:
+with Journey(__file__, env={"ROOKSDK_STANDIN_INCOMING": "10,700002"}) as j:
     home = j.signed_in_home()
     j.shot("home")
 
