@@ -604,10 +604,12 @@ void TestOvAvatar::cardWidensForANewName()
     card.updateUserInfo();
     card.show();
     auto *label = card.findChild<QLabel *>(QStringLiteral("lb_name"));
-    QTRY_VERIFY(label->width() >= label->sizeHint().width());
+    // The label takes its width in the card's layout pass; the card's own new size comes with the window
+    // system's answer a moment later.
+    QTRY_VERIFY(label->width() >= label->sizeHint().width() &&
+                label->mapTo(&card, QPoint(label->width(), 0)).x() <= card.width());
     QCOMPARE(label->text() == name, whole);
     QVERIFY(card.width() <= 266);
-    QVERIFY(label->mapTo(&card, QPoint(label->width(), 0)).x() <= card.width());
 }
 
 void TestOvAvatar::cardSwitches_data()
