@@ -167,7 +167,8 @@ void TestProxyDialog::credentialsBlockFollowsTheStoredSwitch()
                        "1080,\"authChecked\":true,\"username\":\"ann\",\"password\":\"pw\"}"),
         cacheKeyProxy());
     build();
-    QCOMPARE(dialog->height(), 424);
+    // The stored switch grows the dialog to its credentials' height (what it showed before the window
+    // system took the new size depends on timing).
     QTRY_COMPARE(dialog->height(), 594);
     QCOMPARE(dialog->sizeMode(), 2);
     QVERIFY(child<QCheckBox>("cb_auth_socks5")->isChecked());
