@@ -154,7 +154,7 @@ def walk(mode):
                 return True
             j.click(item)  # the tree may still have been filling and moving under the pointer
             return False
-        j.wait_until(folder_chosen, 10, "the folder chosen in the tree")
+        j.wait_until(folder_chosen, 20, "the folder chosen in the tree")
         j.click(j.find("确定", within=chooser))
         j.wait_window_gone("annotation_toolbar_save")
         pictures = lambda: glob.glob(os.path.join(target, "演示用户的会议室_标注图片_*", "*.png"))

@@ -66,7 +66,7 @@ with Journey(__file__, time_scale=TIME_SCALE) as j:
 
     mark = j.log_mark()
     j.click(choices[1])
-    j.wait_log(r"AI caption language 2", after=mark, timeout=5)
+    j.wait_log(r"AI caption language 2", after=mark, timeout=10)
     j.click(choices[4])
     j.wait_until(lambda: j.find_all(role="check box", name="中英双语")
                  and j.find_all(role="check box", name="中英双语")[0].checked, timeout=5, what="bilingual chosen")

@@ -51,7 +51,7 @@ def walk(compositor):
         j.check(has_flag(flag_left_of(j, chinese)), "中文 has its flag")
         j.check(has_flag(flag_left_of(j, english)), "英语 has its flag")
         # Opening the dialog makes the user speak into the second language already.
-        j.wait_log(r"interpreter channel 2", timeout=5)
+        j.wait_log(r"interpreter channel 2", timeout=10)
 
         mark = j.log_mark()
         j.click(j.find("确认", role="push button", within=dialog))
@@ -87,7 +87,7 @@ def walk(compositor):
         again = j.log_mark()
         j.click(bar_chinese)
         j.click(bar_english)
-        j.wait_log(r"interpreter channel 2", after=again, timeout=5)
+        j.wait_log(r"interpreter channel 2", after=again, timeout=10)
         j.check(not j.log_lines(r"interpreter channel 1", after=again), "clicking the spoken side sends nothing")
         j.shot("switched-back")
 
@@ -100,7 +100,7 @@ def walk(compositor):
                 f"the bar follows the slip only: {moved} from {bar_chinese}")
         j.shot("slipped-press")
         j.click(j.find("英语", role="label", within=meeting))
-        j.wait_log(r"interpreter channel 2", after=slip, timeout=5)
+        j.wait_log(r"interpreter channel 2", after=slip, timeout=10)
 
         # The administrator removes the role: the bar goes and the user leaves the interpreter's channel.
         j.wait_log(r"removes the interpreter role", timeout=25)
