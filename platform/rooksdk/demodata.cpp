@@ -377,15 +377,18 @@ scheduledMeetings(std::int64_t signedInAtMs, std::int64_t nowMs,
                   const std::vector<RookSDK::OvTheLatestMeetingResult> &scheduledSince)
 {
     const RookSDK::OvScheduleMeetingInfo upcoming = upcomingMeeting(signedInAtMs);
+    // The night's review starts at 23:00 after the upcoming meeting's end, on the next day when a sign-in
+    // late in the evening leaves too little of this one: the list keeps its order at any hour.
+    const int night = localHour(signedInAtMs, 0, 23) >= upcoming.endTime ? 0 : 1;
     std::vector<RookSDK::OvTheLatestMeetingResult> all = {
         scheduled("产品周会", ownRoom().number, "SCH-0001", signedInAtMs - 50 * minuteMs,
                   signedInAtMs + 40 * 1000),
         scheduled(upcoming.title.c_str(), upcoming.meetingNumber.c_str(), upcoming.scheduleId.c_str(),
                   upcoming.startTime, upcoming.endTime),
-        scheduled("跨天评审", passwordMeeting().number, "SCH-0002", localHour(signedInAtMs, 0, 23),
-                  localHour(signedInAtMs, 1, 1)),
-        scheduled("季度规划", ownRoom().number, "SCH-0003", localHour(signedInAtMs, 1, 10),
-                  localHour(signedInAtMs, 1, 11)),
+        scheduled("跨天评审", passwordMeeting().number, "SCH-0002", localHour(signedInAtMs, night, 23),
+                  localHour(signedInAtMs, night + 1, 1)),
+        scheduled("季度规划", ownRoom().number, "SCH-0003", localHour(signedInAtMs, night + 1, 10),
+                  localHour(signedInAtMs, night + 1, 11)),
     };
     all.insert(all.end(), scheduledSince.begin(), scheduledSince.end());
     std::stable_sort(all.begin(), all.end(),
